@@ -1,0 +1,62 @@
+#include "util/Text.h"
+
+#include <cctype>
+
+namespace tavones {
+
+std::string ReplaceFirst(std::string_view text, std::string_view what, std::string_view with) {
+    std::string result(text);
+    if (what.empty()) return result;
+    const auto at = result.find(what);
+    if (at != std::string::npos) result.replace(at, what.size(), with);
+    return result;
+}
+
+std::string IncludeTrailingBackslash(std::string_view path) {
+    std::string result(path);
+    if (result.size() > 254) return result;
+    if (result.empty() || result.back() != '\\') result += '\\';
+    return result;
+}
+
+std::optional<std::int32_t> TryParseInt(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i < text.size() && text[i] == '$') {
+        base = 16;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= text.size()) return std::nullopt;
+    // Hexadecimal covers the full 32 bits ("$FFFFFFFF" is -1, as colours need);
+    // decimal must fit a signed 32-bit integer.
+    std::uint64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (base == 16 && std::isxdigit(c)) digit = std::tolower(c) - 'a' + 10;
+        else return std::nullopt;
+        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+        if (value > 0xFFFFFFFFull) return std::nullopt;
+    }
+    if (base == 10) {
+        if (!negative && value > 0x7FFFFFFFull) return std::nullopt;
+        if (negative && value > 0x80000000ull) return std::nullopt;
+        const std::int64_t signedValue = negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
+        return static_cast<std::int32_t>(signedValue);
+    }
+    const auto bits = static_cast<std::uint32_t>(value);
+    const auto result = static_cast<std::int32_t>(negative ? 0u - bits : bits);
+    return result;
+}
+
+}  // namespace tavones

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavones {
+
+// The first case-sensitive occurrence of `what` in `text` replaced by `with`;
+// the text unchanged when `what` is empty or absent.
+std::string ReplaceFirst(std::string_view text, std::string_view what, std::string_view with);
+
+// Appends a backslash unless the path already ends in one or is longer than
+// 254 characters (the old fixed path buffer).
+std::string IncludeTrailingBackslash(std::string_view path);
+
+// The program's one integer rule: leading blanks, an optional sign, then
+// decimal digits, or hexadecimal digits after "$" or "0x". Nothing may follow.
+// Empty text, anything else, and values outside 32 bits give no value.
+std::optional<std::int32_t> TryParseInt(std::string_view text);
+
+}  // namespace tavones
