@@ -1,12 +1,35 @@
 #pragma once
 
+#include <string>
+
+#include "app/WindowHandle.h"
+
 namespace tavones {
 
-// What a toolkit front end offers the program: its windows and dialogs.
-// Filled in as the window and dialog arrive.
+class DataModule;
+struct CommandLine;
+
+// What a toolkit front end offers the program: its windows, dialogs and the
+// facts only a window system knows. RunProgram calls it on the thread that
+// made it; the run methods return when their window closes.
 class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
+
+    // smSettings and smHostSettings: the settings dialog over data's working
+    // copies (owned by data.Startup().OwnerWindow in smHostSettings).
+    // Returns the process exit status.
+    virtual int RunSettingsDialog(DataModule& data) = 0;
+    // smSaver and smPreview: the saver window as commandLine.Startup and
+    // commandLine.Display say. Returns the process exit status.
+    virtual int RunSaver(DataModule& data, const CommandLine& commandLine) = 0;
+    // The application's error box, captioned with the application title
+    // "Tavones Daro"; returns when the user has closed it.
+    virtual void ShowError(const std::string& message) = 0;
+    // Width of the primary screen in pixels.
+    virtual int ScreenWidth() = 0;
+    // The active window of the desktop, 0 when there is none.
+    virtual WindowHandle ForegroundWindow() = 0;
 };
 
 }  // namespace tavones

@@ -1,12 +1,60 @@
 #include "app/Program.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/CommandLineError.h"
+#include "app/CommandLineParser.h"
+#include "app/FrontEnd.h"
+#include "app/LinuxPlatformServices.h"
 
 namespace tavones {
+namespace {
 
-int RunProgram(int, char**, FrontEnd*) {
-    std::puts("Tavones Daro " TAVONES_VERSION);
-    return 0;
+std::optional<std::string> ReadEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, FrontEnd* frontEnd) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    LinuxPlatformServices platform(frontEnd);
+
+    CommandLine commandLine;
+    try {
+        commandLine = ParseArguments(args, ReadEnvironment, platform);
+    } catch (const CommandLineError& error) {
+        std::fprintf(stderr, "tavones-daro: %s (try --help)\n", error.what());
+        return 2;
+    }
+    if (commandLine.ShowHelp) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (commandLine.ShowVersion) {
+        std::puts("Tavones Daro " TAVONES_VERSION);
+        return 0;
+    }
+    if (commandLine.Headless) {
+        std::fputs("tavones-daro: the headless runner is not built yet\n", stderr);
+        return 2;
+    }
+    if (!commandLine.ContactSheetFile.empty()) {
+        std::fputs("tavones-daro: the contact sheet is not built yet\n", stderr);
+        return 2;
+    }
+    if (frontEnd == nullptr) {
+        std::fputs("tavones-daro: this build has no windows; only --headless and --contact-sheet work\n", stderr);
+        return 2;
+    }
+    std::fputs("tavones-daro: this mode is not built yet\n", stderr);
+    return 2;
 }
 
 }  // namespace tavones

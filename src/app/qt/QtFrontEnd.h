@@ -1,18 +1,33 @@
 #pragma once
 
+#include <memory>
+
 #include <QApplication>
 
 #include "app/FrontEnd.h"
 
 namespace tavones {
 
-// The Linux front end: owns the QApplication for the program's life.
+// The Linux front end. The QApplication is made on first need, so runs that
+// never open a window (--headless, --help) work without a display.
 class QtFrontEnd : public FrontEnd {
 public:
-    QtFrontEnd(int& argc, char** argv) : application_(argc, argv) {}
+    // argc and argv must outlive the front end, as QApplication requires.
+    QtFrontEnd(int& argc, char** argv);
+    ~QtFrontEnd() override;
+
+    int RunSettingsDialog(DataModule& data) override;
+    int RunSaver(DataModule& data, const CommandLine& commandLine) override;
+    void ShowError(const std::string& message) override;
+    int ScreenWidth() override;
+    WindowHandle ForegroundWindow() override;
 
 private:
-    QApplication application_;
+    QApplication& Application();
+
+    int& argc_;
+    char** argv_;
+    std::unique_ptr<QApplication> application_;
 };
 
 }  // namespace tavones

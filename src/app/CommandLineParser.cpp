@@ -1,0 +1,296 @@
+#include "app/CommandLineParser.h"
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "app/CommandLineError.h"
+#include "util/Text.h"
+
+namespace tavones {
+namespace {
+
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The switch: the argument upper-cased without its first character, whatever
+// that is. A multi-byte UTF-8 character counts as one.
+std::string SwitchOf(const std::string& argument) {
+    std::size_t skip = argument.empty() ? 0 : 1;
+    while (skip < argument.size() && (static_cast<unsigned char>(argument[skip]) & 0xC0) == 0x80) ++skip;
+    std::string result;
+    for (std::size_t i = skip; i < argument.size(); ++i) result += UpperAscii(argument[i]);
+    return result;
+}
+
+// The host's window after /p or /a: the program's integer rule, 0 when it is
+// not a number or does not fit 32 bits. A negative number keeps its bits, as
+// a handle would.
+WindowHandle HostHandle(const std::string& text) {
+    const auto value = TryParseInt(text);
+    return value ? static_cast<WindowHandle>(*value) : 0;
+}
+
+// Unsigned decimal, or (when allowed) hexadecimal after 0x; nothing else,
+// nothing after, at most `max`.
+std::optional<std::uint64_t> ParseUnsigned(std::string_view text, std::uint64_t max, bool allowHex = true) {
+    int base = 10;
+    if (allowHex && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        unsigned digit;
+        if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (base == 16 && c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
+        else return std::nullopt;
+        if (value > (max - digit) / static_cast<unsigned>(base)) return std::nullopt;
+        value = value * static_cast<unsigned>(base) + digit;
+    }
+    return value;
+}
+
+WindowHandle ParseWindowId(const std::string& text, const std::string& where) {
+    const auto value = ParseUnsigned(text, 0xFFFFFFFFu);
+    if (!value || *value == 0) throw CommandLineError("invalid window id '" + text + "' " + where);
+    return static_cast<WindowHandle>(*value);
+}
+
+HeadlessOptions::Size ParseSize(const std::string& text, const std::string& option) {
+    const auto x = text.find_first_of("xX");
+    if (x != std::string::npos) {
+        const auto width = ParseUnsigned(std::string_view(text).substr(0, x), MaxHeadlessSide, false);
+        const auto height = ParseUnsigned(std::string_view(text).substr(x + 1), MaxHeadlessSide, false);
+        if (width && height && *width > 0 && *height > 0) return {static_cast<int>(*width), static_cast<int>(*height)};
+    }
+    throw CommandLineError("invalid size '" + text + "' for " + option + " (expected WxH, each 1 to " +
+                           std::to_string(MaxHeadlessSide) + ")");
+}
+
+enum class Option {
+    Help, Version, Root, Window, WindowId, Settings, Seed, ContactSheet,
+    Headless, Iterations, Size, Trace, Frame, Preview, Save,
+};
+
+struct OptionSpec {
+    const char* Name;  // without the leading hyphens
+    Option Id;
+    bool TakesValue;
+};
+
+constexpr OptionSpec Options[] = {
+    {"help", Option::Help, false},          {"version", Option::Version, false},
+    {"root", Option::Root, false},          {"window", Option::Window, false},
+    {"window-id", Option::WindowId, true},  {"settings", Option::Settings, true},
+    {"seed", Option::Seed, true},           {"contact-sheet", Option::ContactSheet, true},
+    {"headless", Option::Headless, false},  {"iterations", Option::Iterations, true},
+    {"size", Option::Size, true},           {"trace", Option::Trace, true},
+    {"frame", Option::Frame, true},         {"preview", Option::Preview, true},
+    {"save", Option::Save, false},
+};
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const auto& spec : Options) {
+        if (name == spec.Name) return &spec;
+    }
+    return nullptr;
+}
+
+// XScreenSaver passes these with one hyphen; every other single-hyphen
+// argument is a screen-saver switch ("-s").
+bool IsXScreenSaverFlag(std::string_view argument) {
+    return argument == "-root" || argument == "-window" || argument == "-window-id";
+}
+
+}  // namespace
+
+StartupState ParseCommandLine(const std::vector<std::string>& args, PlatformServices& platform) {
+    StartupState state;
+    if (args.empty()) {
+        state.SaverMode = smSettings;
+        return state;
+    }
+    const std::string sw = SwitchOf(args[0]);
+    const std::string second = args.size() == 2 ? args[1] : std::string();
+    if (sw.starts_with("C")) {
+        state.SaverMode = smHostSettings;
+        state.OwnerWindow = platform.ForegroundWindow();
+    } else if (sw == "A" && args.size() >= 2) {
+        state.SaverMode = smChangePassword;
+        state.ParentWindow = HostHandle(second);
+    } else if (sw == "P" && args.size() >= 2) {
+        state.SaverMode = smPreview;
+        state.IsPreview = true;
+        state.ParentWindow = HostHandle(second);
+    } else {
+        state.SaverMode = smSaver;
+        state.OwnerWindow = platform.ForegroundWindow();
+    }
+    return state;
+}
+
+CommandLine ParseArguments(const std::vector<std::string>& args, const EnvironmentLookup& environment,
+                           PlatformServices& platform) {
+    CommandLine line;
+    std::vector<std::string> switches;
+    bool root = false;
+    std::optional<WindowHandle> windowId;
+    bool window = false;
+    bool headless = false;
+    std::optional<std::int64_t> iterations;
+    HeadlessOptions headlessOptions;
+    std::string firstHeadlessOnly;  // the first option that needs --headless
+    bool optionsEnded = false;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& argument = args[i];
+        const bool isLong = argument.size() > 2 && argument.starts_with("--");
+        if (optionsEnded || (!isLong && !IsXScreenSaverFlag(argument))) {
+            if (argument == "--" && !optionsEnded) {
+                optionsEnded = true;
+                continue;
+            }
+            switches.push_back(argument);
+            continue;
+        }
+        std::string_view name = std::string_view(argument).substr(isLong ? 2 : 1);
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); eq != std::string_view::npos && isLong) {
+            inlineValue = std::string(name.substr(eq + 1));
+            name = name.substr(0, eq);
+        }
+        const OptionSpec* spec = FindOption(name);
+        const std::string shown = "--" + std::string(name);
+        if (spec == nullptr) throw CommandLineError("unknown option '" + argument + "'");
+        std::string value;
+        if (spec->TakesValue) {
+            if (inlineValue) value = *inlineValue;
+            else if (i + 1 < args.size()) value = args[++i];
+            else throw CommandLineError("option " + shown + " needs a value");
+            if (value.empty()) throw CommandLineError("option " + shown + " needs a value");
+        } else if (inlineValue) {
+            throw CommandLineError("option " + shown + " takes no value");
+        }
+
+        switch (spec->Id) {
+        case Option::Help: line.ShowHelp = true; break;
+        case Option::Version: line.ShowVersion = true; break;
+        case Option::Root: root = true; break;
+        case Option::Window: window = true; break;
+        case Option::WindowId: windowId = ParseWindowId(value, "for --window-id"); break;
+        case Option::Settings: line.SettingsFile = value; break;
+        case Option::Seed: {
+            const auto seed = ParseUnsigned(value, std::numeric_limits<std::uint64_t>::max());
+            if (!seed) throw CommandLineError("invalid seed '" + value + "' (expected 0 to 18446744073709551615)");
+            line.Seed = *seed;
+            break;
+        }
+        case Option::ContactSheet: line.ContactSheetFile = value; break;
+        case Option::Headless: headless = true; break;
+        case Option::Iterations: {
+            const auto count =
+                ParseUnsigned(value, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), false);
+            if (!count) throw CommandLineError("invalid iteration count '" + value + "'");
+            iterations = static_cast<std::int64_t>(*count);
+            break;
+        }
+        case Option::Size: {
+            const auto size = ParseSize(value, shown);
+            headlessOptions.Width = size.Width;
+            headlessOptions.Height = size.Height;
+            break;
+        }
+        case Option::Trace: headlessOptions.TraceFile = value; break;
+        case Option::Frame: headlessOptions.FrameFile = value; break;
+        case Option::Preview: headlessOptions.Preview = ParseSize(value, shown); break;
+        case Option::Save: headlessOptions.Save = true; break;
+        }
+        const bool headlessOnly = spec->Id == Option::Iterations || spec->Id == Option::Size ||
+                                  spec->Id == Option::Trace || spec->Id == Option::Frame ||
+                                  spec->Id == Option::Preview || spec->Id == Option::Save;
+        if (headlessOnly && firstHeadlessOnly.empty()) firstHeadlessOnly = shown;
+    }
+
+    if (line.ShowHelp || line.ShowVersion) return line;
+
+    const bool display = root || windowId || window;
+    const bool contactSheet = !line.ContactSheetFile.empty();
+    if (!headless && !firstHeadlessOnly.empty())
+        throw CommandLineError("option " + firstHeadlessOnly + " needs --headless");
+    if (headless && !iterations) throw CommandLineError("--headless needs --iterations N");
+    if (headless && contactSheet) throw CommandLineError("--headless and --contact-sheet cannot be combined");
+    if ((headless || contactSheet) && display)
+        throw CommandLineError(std::string(headless ? "--headless" : "--contact-sheet") +
+                               " cannot be combined with --root, --window-id or --window");
+    if (window && (root || windowId)) throw CommandLineError("--window cannot be combined with --root or --window-id");
+    if ((headless || contactSheet || display) && !switches.empty())
+        throw CommandLineError("unexpected argument '" + switches.front() + "'");
+
+    if (headless) {
+        headlessOptions.Iterations = *iterations;
+        headlessOptions.Seed = line.Seed;
+        headlessOptions.SettingsFile = line.SettingsFile;
+        line.Headless = headlessOptions;
+        line.Startup.SaverMode = smSaver;
+        return line;
+    }
+    if (contactSheet) return line;
+    if (!display) {
+        line.Startup = ParseCommandLine(switches, platform);
+        return line;
+    }
+
+    // A host's window, the root or an ordinary window: the full-screen saver
+    // mode drawn elsewhere.
+    if (windowId) {
+        line.Display = SaverDisplay::HostWindow;
+        line.DisplayWindow = *windowId;
+    } else if (root) {
+        const auto variable = environment ? environment("XSCREENSAVER_WINDOW") : std::nullopt;
+        if (variable && !variable->empty()) {
+            line.Display = SaverDisplay::HostWindow;
+            line.DisplayWindow = ParseWindowId(*variable, "in $XSCREENSAVER_WINDOW");
+        } else {
+            line.Display = SaverDisplay::RootWindow;
+        }
+    } else {
+        line.Display = SaverDisplay::OrdinaryWindow;
+    }
+    line.Startup.SaverMode = smSaver;
+    line.Startup.OwnerWindow = platform.ForegroundWindow();
+    return line;
+}
+
+std::string UsageText() {
+    return "Usage: tavones-daro [SWITCH [WINDOW]] [OPTIONS]\n"
+           "An artificial-life screen saver.\n"
+           "\n"
+           "Screen-saver switches (as screen-saver hosts pass them):\n"
+           "  (none)            open the settings dialog\n"
+           "  /c, /c:WINDOW     open the settings dialog for the host\n"
+           "  /s                run full screen\n"
+           "  /p WINDOW         run as a preview inside WINDOW\n"
+           "  /a WINDOW         change the screen-saver password (does nothing on Linux)\n"
+           "\n"
+           "XScreenSaver and desktop:\n"
+           "  --root, -root             draw into $XSCREENSAVER_WINDOW, else the root window\n"
+           "  --window-id ID, -window-id ID\n"
+           "                            draw into window ID (decimal or 0xHEX)\n"
+           "  --window, -window         run in an ordinary window (Esc or q closes it)\n"
+           "\n"
+           "Options:\n"
+           "  --settings FILE           use FILE instead of\n"
+           "                            $XDG_CONFIG_HOME/zandrel/Tavones Daro.ini\n"
+           "  --seed S                  seed the random generator (saver and headless)\n"
+           "  --contact-sheet FILE.png  write all 65 pictures with their indices\n"
+           "  --headless --iterations N [--seed S] [--size WxH] [--settings FILE]\n"
+           "             [--trace FILE.csv] [--frame FILE.png] [--preview WxH] [--save]\n"
+           "                            run N steps without a window (default size 1024x768);\n"
+           "                            settings are saved only with --save\n"
+           "  --help                    show this text\n"
+           "  --version                 show the version\n";
+}
+
+}  // namespace tavones

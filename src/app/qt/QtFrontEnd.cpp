@@ -1,0 +1,81 @@
+#include "app/qt/QtFrontEnd.h"
+
+#include <cstdio>
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QString>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace tavones {
+
+namespace {
+const char* const ApplicationTitle = "Tavones Daro";
+}
+
+QtFrontEnd::QtFrontEnd(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+QtFrontEnd::~QtFrontEnd() = default;
+
+QApplication& QtFrontEnd::Application() {
+    if (!application_) {
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+        QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+        QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+    }
+    return *application_;
+}
+
+int QtFrontEnd::RunSettingsDialog(DataModule&) {
+    Application();
+    std::fputs("tavones-daro: the settings dialog is not built yet\n", stderr);
+    return 0;
+}
+
+int QtFrontEnd::RunSaver(DataModule&, const CommandLine&) {
+    Application();
+    std::fputs("tavones-daro: the saver window is not built yet\n", stderr);
+    return 0;
+}
+
+void QtFrontEnd::ShowError(const std::string& message) {
+    Application();
+    QMessageBox::critical(nullptr, QString::fromUtf8(ApplicationTitle), QString::fromStdString(message));
+}
+
+int QtFrontEnd::ScreenWidth() {
+    Application();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().width() : 1024;
+}
+
+WindowHandle QtFrontEnd::ForegroundWindow() {
+    // The desktop's active window (_NET_ACTIVE_WINDOW) on X11; none elsewhere.
+    Application();
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return 0;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return 0;
+    WindowHandle result = 0;
+    const Atom property = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
+    if (property != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, XA_WINDOW, &type,
+                               &format, &count, &remaining, &data) == Success &&
+            data != nullptr) {
+            if (type == XA_WINDOW && format == 32 && count == 1)
+                result = static_cast<WindowHandle>(*reinterpret_cast<unsigned long*>(data));
+            XFree(data);
+        }
+    }
+    XCloseDisplay(display);
+    return result;
+}
+
+}  // namespace tavones
