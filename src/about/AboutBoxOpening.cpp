@@ -1,0 +1,22 @@
+#include "about/AboutBoxOpening.h"
+
+#include "about/AboutBoxPresenter.h"
+#include "about/MakerDetails.h"
+
+namespace tavones {
+
+std::string AboutComment() {
+    return "A Simple Daro Simulator Screen Saver.\r" + std::string(kMakerDetails.acknowledgement);
+}
+
+void FillAndShowAboutBox(AboutBoxPresenter& box, const Bitmap* picture) {
+    box.SetPicture(picture);
+    box.ArrangeTextArea();
+    box.SetProductName(kAboutProductName);
+    box.SetTitle(kAboutTitle);
+    box.SetVersion(kAboutVersion);
+    box.SetComment(AboutComment());
+    box.ShowAbout();
+}
+
+}  // namespace tavones

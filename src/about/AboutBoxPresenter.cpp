@@ -1,0 +1,117 @@
+#include "about/AboutBoxPresenter.h"
+
+#include "about/AboutServices.h"
+#include "about/ProblemReport.h"
+#include "about/Url.h"
+
+namespace tavones {
+
+namespace {
+
+// The comment's margins inside its group box, in layout pixels.
+constexpr int kCommentMargin = 8;
+constexpr int kCommentTop = 15;
+
+// The wait cursor and the closing beep of a problem report, on every way out.
+class ReportEnding {
+public:
+    ReportEnding(AboutBoxView& view, AboutServices& services) : view_(view), services_(services) {
+        view_.SetWaitCursor(true);
+    }
+    ~ReportEnding() {
+        view_.SetWaitCursor(false);
+        services_.Beep();
+    }
+    ReportEnding(const ReportEnding&) = delete;
+    ReportEnding& operator=(const ReportEnding&) = delete;
+
+private:
+    AboutBoxView& view_;
+    AboutServices& services_;
+};
+
+}  // namespace
+
+AboutBoxPresenter::AboutBoxPresenter(AboutBoxView& view, AboutServices& services,
+                                     const MakerDetails& maker)
+    : view_(view), services_(services), maker_(maker) {}
+
+void AboutBoxPresenter::SetPicture(const Bitmap* picture) {
+    if (picture != nullptr) {
+        view_.SetPicture(*picture);
+        ArrangeTextArea();
+    } else {
+        textLeft_ = 0;
+        textWidth_ = view_.ClientWidth();
+    }
+}
+
+void AboutBoxPresenter::ArrangeTextArea() {
+    textLeft_ = view_.ProgramIconRight();
+    textWidth_ = view_.PanelClientWidth() - textLeft_;
+}
+
+void AboutBoxPresenter::PlaceCentred(AboutBoxView::CentredLabel label, const std::string& text) {
+    view_.SetLabelText(label, text);
+    // Integer division truncates toward zero, also for a label wider than the band.
+    view_.SetLabelLeft(label, textLeft_ + (textWidth_ - view_.LabelWidth(label)) / 2);
+}
+
+void AboutBoxPresenter::SetProductName(const std::string& text) {
+    PlaceCentred(AboutBoxView::CentredLabel::ProductName, text);
+}
+
+void AboutBoxPresenter::SetVersion(const std::string& text) {
+    PlaceCentred(AboutBoxView::CentredLabel::Version, text);
+}
+
+void AboutBoxPresenter::SetTitle(const std::string& text) { view_.SetCaption(text); }
+
+void AboutBoxPresenter::SetComment(const std::string& text) {
+    view_.SetComment(text, kCommentMargin, kCommentTop,
+                     view_.GroupBoxClientWidth() - 2 * kCommentMargin);
+}
+
+void AboutBoxPresenter::ShowAbout() {
+    if (view_.IsShowing()) {
+        view_.BringToFront();
+        return;
+    }
+    if (view_.ShowModal() == AboutBoxView::ModalResult::Ok) view_.Hide();
+}
+
+void AboutBoxPresenter::FormActivate() {
+    // The toolkit scaled the layout to the screen before the first showing;
+    // undo that once so the box keeps its layout's pixel sizes. Later
+    // activations (back from the mail client) must not scale again.
+    if (scaledForScreen_) return;
+    scaledForScreen_ = true;
+    const int layout = view_.LayoutPixelsPerInch();
+    const int screen = view_.ScreenPixelsPerInch();
+    if (layout > 0 && screen > 0 && layout != screen) view_.ScaleBy(layout, screen);
+}
+
+void AboutBoxPresenter::ReadRegisteredUser() {
+    ownerName_ = services_.OwnerName();
+    organizationName_ = services_.OrganizationName();
+}
+
+void AboutBoxPresenter::LblEmailClick() {
+    const ReportEnding ending(view_, services_);
+    ReadRegisteredUser();
+    const std::string product = view_.LabelText(AboutBoxView::CentredLabel::ProductName);
+    const std::string when = FormatReportDateTime(services_.Now(), services_.DateSeparator(),
+                                                  services_.TimeSeparator());
+    // Without a mail client nothing opens; the ending's beep is all the user gets.
+    services_.OpenUrl(ProblemReportUrl(
+        maker_.supportAddress, ProblemReportSubject(product),
+        ProblemReportNote(ownerName_, organizationName_, product, when)));
+}
+
+void AboutBoxPresenter::Label4DblClick() {
+    // Only the address the program was built with, and only a web address,
+    // ever reaches the desktop.
+    if (IsWebAddress(maker_.webAddress)) services_.OpenUrl(std::string(maker_.webAddress));
+}
+
+}  // namespace tavones

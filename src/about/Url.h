@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavones {
+
+// Percent-encodes every byte of `text` (UTF-8) but ASCII letters, digits,
+// "-", ".", "_", "~" and the characters listed in `keep`.
+std::string PercentEncode(std::string_view text, std::string_view keep = {});
+
+// True for an absolute http:// or https:// address with a host and no
+// blank, control character or byte outside printable ASCII.
+bool IsWebAddress(std::string_view url);
+
+}  // namespace tavones
