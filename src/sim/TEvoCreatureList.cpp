@@ -1,0 +1,302 @@
+#include "sim/TEvoCreatureList.h"
+
+#include <algorithm>
+
+#include "sim/World.h"
+#include "store/Defaults.h"
+
+namespace tavones {
+namespace {
+
+// Beyond this many cells in the occupied extent the list is sorted by merging
+// and walked from FindX instead; real screens stay far below it.
+constexpr std::int64_t MaxIndexedCells = std::int64_t{1} << 22;
+
+bool ComesBefore(const TEvoCreature& a, const TEvoCreature& b) {
+    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+}
+
+bool InRect(const CellRect& r, const TEvoCreature& c) {
+    return r.Left <= c.X && c.X <= r.Right && r.Top <= c.Y && c.Y <= r.Bottom;
+}
+
+}  // namespace
+
+TEvoCreatureList::TEvoCreatureList(World& world) : world_(world) {}
+
+TEvoCreatureList::~TEvoCreatureList() = default;
+
+void TEvoCreatureList::AddCreature(const tCreatureProperties& record) {
+    std::unique_ptr<TEvoCreature> creature = world_.CreateCreature();
+    creature->InitFromProperties(world_, record);
+    TEvoCreature& added = Append(std::move(creature));
+    added.CountInCensus(world_);
+}
+
+TEvoCreature& TEvoCreatureList::Append(std::unique_ptr<TEvoCreature> creature) {
+    items_.push_back(std::move(creature));
+    InvalidateIndex();
+    return *items_.back();
+}
+
+void TEvoCreatureList::FreeAll() {
+    items_.clear();
+    InvalidateIndex();
+}
+
+void TEvoCreatureList::DrawAll(CreatureCanvas& canvas) {
+    for (auto& creature : items_) creature->Draw(world_, canvas);
+}
+
+void TEvoCreatureList::Update() {
+    // Removal keeps the order of the rest, as removing from the list in
+    // place would; a creature removed earlier is already Dead when a later
+    // one acts.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        TEvoCreature& c = *items_[i];
+        if (c.IsAlive()) {
+            c.Act(world_);
+            if (kept != i) items_[kept] = std::move(items_[i]);
+            ++kept;
+        } else {
+            if (c.Activity != tActivity::BeingEaten && c.Activity != tActivity::Dead) world_.IncreaseDied();
+            c.Activity = tActivity::Dead;
+            world_.CreaturePool.PushBack(std::move(items_[i]));
+        }
+    }
+    items_.resize(kept);
+    // Every creature has acted, so none names a released one any more.
+    world_.FreeReleased();
+    SortByPosition();
+}
+
+void TEvoCreatureList::Interact() {
+    if (world_.Closing) return;
+    for (auto& baby : world_.Newborns) world_.Release(std::move(baby));
+    world_.Newborns.clear();
+    world_.DroppedNewborns = 0;
+    Encounters();
+    AddNewborns();
+}
+
+void TEvoCreatureList::AddNewborns() {
+    const auto c = static_cast<std::int64_t>(items_.size());
+    const std::int64_t n = static_cast<std::int64_t>(world_.Newborns.size()) + world_.DroppedNewborns;
+    world_.OverflowFlag = c + n - 1 > world_.PopulationLimit();
+    if (world_.OverflowFlag) {
+        for (auto& baby : world_.Newborns) world_.Release(std::move(baby));
+    } else {
+        for (auto& baby : world_.Newborns) {
+            items_.push_back(std::move(baby));
+            if (world_.BornCount < INT32_MAX) ++world_.BornCount;
+        }
+        if (!world_.Newborns.empty()) InvalidateIndex();
+    }
+    world_.Newborns.clear();
+    world_.DroppedNewborns = 0;
+}
+
+int TEvoCreatureList::FindX(int v) const {
+    int lo = 0;
+    int hi = static_cast<int>(items_.size()) - 1;
+    int previous = hi;
+    int mid = 0;
+    while (hi >= lo) {
+        mid = lo + (hi - lo) / 2;
+        const int x = items_[static_cast<std::size_t>(mid)]->X;
+        if (x == v || mid == previous) break;
+        if (v > x) {
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+        previous = mid;
+    }
+    return mid;
+}
+
+void TEvoCreatureList::SeedPopulation() {
+    world_.FreeCreaturePool();
+    const auto limit = static_cast<std::int64_t>(world_.PopulationLimit());
+    const bool loaded = world_.settings.SettingsLoaded;
+    for (int i = 0; i < SpeciesCount; ++i) {
+        const tCreatureProperties& record =
+            loaded ? world_.Record(i) : DefaultCreatureProperties()[static_cast<std::size_t>(i)];
+        const int count = world_.Record(i).StartingCount;
+        for (int made = 0; made < count; ++made) {
+            AddCreature(record);
+            if (static_cast<std::int64_t>(items_.size()) > limit) return;
+        }
+    }
+}
+
+void TEvoCreatureList::SortByPosition() {
+    const std::size_t n = items_.size();
+    indexValid_ = true;
+    hasCellIndex_ = false;
+    slotSpecies_.resize(n);
+    if (n == 0) return;
+
+    int minX = items_[0]->X, maxX = minX, minY = items_[0]->Y, maxY = minY;
+    for (const auto& c : items_) {
+        minX = std::min(minX, c->X);
+        maxX = std::max(maxX, c->X);
+        minY = std::min(minY, c->Y);
+        maxY = std::max(maxY, c->Y);
+    }
+    const std::int64_t cols = static_cast<std::int64_t>(maxX) - minX + 1;
+    const std::int64_t rows = static_cast<std::int64_t>(maxY) - minY + 1;
+    sortBuffer_.resize(n);
+
+    if (cols * rows <= MaxIndexedCells) {
+        // Counting sort by cell: stable, linear, and its offsets are the
+        // cell index.
+        const auto cells = static_cast<std::size_t>(cols * rows);
+        gridX0_ = minX;
+        gridY0_ = minY;
+        gridCols_ = static_cast<int>(cols);
+        gridRows_ = static_cast<int>(rows);
+        cellStart_.assign(cells + 1, 0);
+        auto key = [&](const TEvoCreature& c) {
+            return static_cast<std::size_t>(c.X - gridX0_) * static_cast<std::size_t>(gridRows_) +
+                   static_cast<std::size_t>(c.Y - gridY0_);
+        };
+        for (const auto& c : items_) ++cellStart_[key(*c) + 1];
+        for (std::size_t k = 1; k <= cells; ++k) cellStart_[k] += cellStart_[k - 1];
+        for (auto& c : items_) {
+            const std::size_t k = key(*c);
+            sortBuffer_[cellStart_[k]++] = std::move(c);
+        }
+        // Each start was advanced to its cell's end; shift back.
+        for (std::size_t k = cells; k >= 1; --k) cellStart_[k] = cellStart_[k - 1];
+        cellStart_[0] = 0;
+        items_.swap(sortBuffer_);
+        hasCellIndex_ = true;
+    } else {
+        // Bottom-up merge sort between the list and the buffer.
+        auto* src = &items_;
+        auto* dst = &sortBuffer_;
+        for (std::size_t width = 1; width < n; width *= 2) {
+            for (std::size_t lo = 0; lo < n; lo += 2 * width) {
+                const std::size_t mid = std::min(lo + width, n);
+                const std::size_t hi = std::min(lo + 2 * width, n);
+                std::size_t a = lo, b = mid, out = lo;
+                while (a < mid && b < hi) {
+                    if (ComesBefore(*(*src)[b], *(*src)[a])) {
+                        (*dst)[out++] = std::move((*src)[b++]);
+                    } else {
+                        (*dst)[out++] = std::move((*src)[a++]);
+                    }
+                }
+                while (a < mid) (*dst)[out++] = std::move((*src)[a++]);
+                while (b < hi) (*dst)[out++] = std::move((*src)[b++]);
+            }
+            std::swap(src, dst);
+        }
+        if (src != &items_) items_.swap(sortBuffer_);
+    }
+    for (std::size_t i = 0; i < n; ++i) slotSpecies_[i] = static_cast<std::uint8_t>(items_[i]->SpeciesIndex());
+}
+
+template <typename Visit>
+void TEvoCreatureList::ForEachInRect(const CellRect& rect, Visit&& visit) {
+    if (hasCellIndex_ && useCellIndex_) {
+        // Within one column the cells lie next to each other in the list,
+        // so a column's part of the rectangle is one run of the list; the
+        // columns in ascending X give the list order.
+        const int x0 = std::max(rect.Left, gridX0_);
+        const int x1 = std::min(rect.Right, gridX0_ + gridCols_ - 1);
+        const int y0 = std::max(rect.Top, gridY0_);
+        const int y1 = std::min(rect.Bottom, gridY0_ + gridRows_ - 1);
+        if (x0 > x1 || y0 > y1) return;
+        for (int x = x0; x <= x1; ++x) {
+            const std::size_t base = static_cast<std::size_t>(x - gridX0_) * static_cast<std::size_t>(gridRows_);
+            const std::uint32_t begin = cellStart_[base + static_cast<std::size_t>(y0 - gridY0_)];
+            const std::uint32_t end = cellStart_[base + static_cast<std::size_t>(y1 - gridY0_) + 1];
+            for (std::uint32_t j = begin; j < end; ++j) {
+                if (!visit(static_cast<std::size_t>(j))) return;
+            }
+        }
+        return;
+    }
+    // The walk from FindX: it never starts past the first creature of
+    // column rect.Left and stops after the first creature beyond rect.Right.
+    const std::size_t start = rect.Left < 2 ? 0 : static_cast<std::size_t>(FindX(rect.Left - 1));
+    for (std::size_t j = start; j < items_.size(); ++j) {
+        const TEvoCreature& n = *items_[j];
+        if (InRect(rect, n) && !visit(j)) return;
+        if (n.X > rect.Right) return;
+    }
+}
+
+void TEvoCreatureList::ComputeDiet() {
+    for (int s = 0; s < SpeciesCount; ++s) {
+        const tCreatureProperties& eater = world_.Record(s);
+        auto mask = static_cast<std::uint16_t>(1u << s);
+        if (eater.StepSize > 0 && !eater.FoodList.empty()) {
+            for (int o = 0; o < SpeciesCount; ++o) {
+                const std::string& name = world_.Record(o).DisplayName;
+                if (!name.empty() && eater.FoodList.find(name) != std::string::npos)
+                    mask = static_cast<std::uint16_t>(mask | (1u << o));
+            }
+        }
+        relevant_[static_cast<std::size_t>(s)] = mask;
+    }
+}
+
+void TEvoCreatureList::Encounters() {
+    if (!indexValid_) SortByPosition();
+    ComputeDiet();
+    for (std::size_t i = 0; i < items_.size(); ++i) Turn(i);
+}
+
+void TEvoCreatureList::Turn(std::size_t index) {
+    TEvoCreature& c = *items_[index];
+    if (c.CanAct()) {
+        TEvoCreature* eatNow = nullptr;
+        TEvoCreature* chase = nullptr;
+        world_.SeenMate = nullptr;
+        bool bred = false;
+        // Neighbours of a species that is neither c's own nor c's food can
+        // neither breed with c, nor fight it, nor feed it: passing over them
+        // changes nothing.
+        const unsigned relevant = relevant_[static_cast<std::size_t>(c.SpeciesIndex())];
+        ForEachInRect(c.InfluenceRect(world_), [&](std::size_t j) {
+            if (((relevant >> slotSpecies_[j]) & 1u) == 0) return true;
+            TEvoCreature& n = *items_[j];
+            if (&n == &c || !n.CanAct()) return true;
+            if (c.TryBreed(world_, n)) {
+                bred = true;
+                return false;
+            }
+            switch (c.Assess(n)) {
+                case tAssessment::Rival: c.Compete(world_, n); break;
+                case tAssessment::FoodInReach: eatNow = &n; break;
+                case tAssessment::FoodOutOfReach: chase = &n; break;
+                case tAssessment::NoInterest: break;
+            }
+            return true;
+        });
+        if (!bred) {
+            if (eatNow != nullptr) {
+                c.Eat(world_, *eatNow);
+            } else {
+                if (world_.SeenMate != nullptr && c.Partner == nullptr) {
+                    c.Partner = world_.SeenMate;
+                    c.HasPartner = true;
+                } else if (c.Prey == nullptr && chase != nullptr) {
+                    c.Prey = chase;
+                    c.HasPrey = true;
+                }
+                c.Steer();
+            }
+        }
+    }
+    // The bite of a creature that keeps eating; also the second bite of one
+    // that has just started on a plant that survived the first.
+    if (c.Activity == tActivity::Eating && c.Counterpart != nullptr && c.Counterpart->Activity != tActivity::Dead)
+        c.Eat(world_, *c.Counterpart);
+}
+
+}  // namespace tavones

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "sim/TEvoCreature.h"
+
+namespace tavones {
+
+class CreatureCanvas;
+class World;
+
+// The population: every creature on the screen, owned, kept sorted by
+// position after each Update so that a turn of the encounters finds its
+// neighbours without scanning the whole list.
+class TEvoCreatureList {
+public:
+    explicit TEvoCreatureList(World& world);
+    ~TEvoCreatureList();
+    TEvoCreatureList(const TEvoCreatureList&) = delete;
+    TEvoCreatureList& operator=(const TEvoCreatureList&) = delete;
+
+    std::size_t Count() const { return items_.size(); }
+    TEvoCreature* operator[](std::size_t i) const { return items_[i].get(); }
+
+    void AddCreature(const tCreatureProperties& record);
+    // Appends a creature as it is (for worlds built by hand).
+    TEvoCreature& Append(std::unique_ptr<TEvoCreature> creature);
+    void FreeAll();
+    void DrawAll(CreatureCanvas& canvas);
+    void Update();
+    void Interact();
+    void Encounters();
+    void AddNewborns();
+    // Binary search by X over the sorted list; see the encounter walk.
+    int FindX(int v) const;
+    // Frees the pool, then seeds every species' StartingCount, stopping once
+    // the population exceeds the limit.
+    void SeedPopulation();
+
+    // Stable sort by X, then Y; also builds the cell index used by the
+    // encounters. Allocates nothing once its buffers have grown.
+    void SortByPosition();
+
+    // Chooses the neighbour walk: the cell index (default) or the plain
+    // FindX walk over the list. Both visit the same creatures in the same
+    // order; the second serves as the reference in tests.
+    void UseCellIndex(bool on) { useCellIndex_ = on; }
+
+private:
+    void Turn(std::size_t index);
+    template <typename Visit>
+    void ForEachInRect(const CellRect& rect, Visit&& visit);
+    void ComputeDiet();
+    void InvalidateIndex() { indexValid_ = false; }
+
+    World& world_;
+    std::vector<std::unique_ptr<TEvoCreature>> items_;
+    std::vector<std::unique_ptr<TEvoCreature>> sortBuffer_;
+
+    // Cell index: the creatures of cell (x, y) are items_[cellStart_[k]] up
+    // to items_[cellStart_[k + 1]] exclusive, k = (x - gridX0_) * gridRows_ + (y - gridY0_).
+    std::vector<std::uint32_t> cellStart_;
+    std::vector<std::uint8_t> slotSpecies_;
+    int gridX0_ = 0;
+    int gridY0_ = 0;
+    int gridCols_ = 0;
+    int gridRows_ = 0;
+    bool indexValid_ = false;
+    bool hasCellIndex_ = false;
+    bool useCellIndex_ = true;
+    // Per species: the species whose members can matter in its turn (its
+    // own kind and its food), as a bit set.
+    std::array<std::uint16_t, SpeciesCount> relevant_{};
+};
+
+}  // namespace tavones

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "sim/CensusRow.h"
+#include "sim/CreatureQueue.h"
+#include "sim/TEvoCreature.h"
+#include "sim/TEvoCreatureList.h"
+#include "store/Settings.h"
+
+namespace tavones {
+
+class RandomGenerator;
+
+// The state of one simulation run: the population, the pool of the dead, the
+// step's newborns, the census and the run counters, the grid size and the
+// generator. Species rules come from the working records of `settings`; the
+// default catalogue is used for seeding when `settings.SettingsLoaded` is
+// clear. Two worlds never share anything but what their owners pass in.
+class World {
+public:
+    // However large MaxCreatures is, the population never exceeds this
+    // (plus the one creature seeding may add), so that memory and the work
+    // of a step stay bounded with any settings file.
+    static constexpr int PopulationHardLimit = 250000;
+    // Babies of one mating beyond this number are not made: the settings
+    // dialog and evolution keep NumberOfChildren at 20 or less.
+    static constexpr int MatingChildLimit = 100;
+
+    World(Settings& settings, RandomGenerator& random);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Settings& settings;
+    RandomGenerator& rng;
+    // Largest cell column and row a creature may occupy.
+    int WorldMaxX = 0;
+    int WorldMaxY = 0;
+
+    // The census row being counted: the newest history row of the run loop
+    // when it provides one, else a row of the world's own.
+    CensusRow* CensusCounts;
+    CensusRow MaleCounts{};
+    CensusRow FemaleCounts{};
+    std::int32_t PopulationTotal = 0;
+    std::int32_t BornCount = 0;
+    std::int32_t DiedCount = 0;
+    std::int32_t EatenCount = 0;
+    bool OverflowFlag = false;
+    bool Closing = false;
+
+    TEvoCreatureList Population;
+    CreatureQueue CreaturePool;
+    std::vector<std::unique_ptr<TEvoCreature>> Newborns;
+    // Babies of the current step that were certain to be dropped at admission
+    // and were therefore never kept (see TryBreed).
+    std::int64_t DroppedNewborns = 0;
+    // The last compatible mate out of reach seen in the current turn.
+    TEvoCreature* SeenMate = nullptr;
+
+    // MaxCreatures, held to PopulationHardLimit.
+    int PopulationLimit() const;
+    // True when this step's newborns so far already exceed what admission
+    // accepts, so that every further baby is dropped with them.
+    bool NewbornsCertainToDrop() const;
+
+    // A pooled creature made ready for InitFromProperties, or a new one.
+    std::unique_ptr<TEvoCreature> ObtainCreature();
+    std::unique_ptr<TEvoCreature> CreateCreature();
+    void FreeCreaturePool();
+    // Frees a creature that another creature may still name in Counterpart,
+    // Prey or Partner: it lives on until the end of the next Update.
+    void Release(std::unique_ptr<TEvoCreature> creature);
+    void FreeReleased();
+
+    // Twelve species records: the working ones.
+    tCreatureProperties& Record(int index) { return settings.CreatureProperties[static_cast<std::size_t>(index)]; }
+
+    void IncreaseDied() { if (DiedCount < INT32_MAX) ++DiedCount; }
+    void IncreaseEaten() { if (EatenCount < INT32_MAX) ++EatenCount; }
+
+    // A scratch creature for babies that are made only for their effect on
+    // the parents and the generator.
+    TEvoCreature& Scratch() { return scratch_; }
+
+private:
+    CensusRow ownCensus_{};
+    TEvoCreature::Serial nextSerial_ = 1;
+    TEvoCreature scratch_{0};
+    std::vector<std::unique_ptr<TEvoCreature>> released_;
+};
+
+}  // namespace tavones
