@@ -1,0 +1,96 @@
+#include "options/ControlId.h"
+
+#include <array>
+
+namespace tavones {
+namespace {
+
+constexpr std::array<std::string_view, ControlCount> Names = {{
+    "PageControl",
+    "PageControl2",
+    "PageControl1",
+    "BtnAbout",
+    "BtnHelp",
+    "BtnDefaults",
+    "OKBtn",
+    "CancelBtn",
+    "Check_ShowActivity",
+    "Check_ShowCensus",
+    "Check_Showlegend",
+    "Check_ShowHistory",
+    "LabelBackColor",
+    "ShapeBackColor",
+    "BtnSelBackColor",
+    "Label27",
+    "ShapeTextColor",
+    "BtnSelTextColor",
+    "Label28",
+    "ShapeLineColor",
+    "BtnSelLineColor",
+    "Spin_MaximumNumberOfCreatures",
+    "Label32",
+    "Track_TimerTick",
+    "Check_VertScroll",
+    "Label15",
+    "Spin_VertScrollStep",
+    "Label9",
+    "Combo_VertScrollDirUp",
+    "Check_HorizScroll",
+    "Label2",
+    "Spin_HorizScrollStep",
+    "Label10",
+    "Combo_HorizScrollDirLeft",
+    "Label14",
+    "Label29",
+    "Track_saverdelay",
+    "Label30",
+    "Check_AutoRecreate",
+    "Spin_AutoRecreateStableIterations",
+    "Label11",
+    "Check_Evolution",
+    "ComboBox1",
+    "Edit_DisplayName",
+    "Edit_Description",
+    "Image1",
+    "Spin_BitmapIndex",
+    "BtnSelImage",
+    "Shape1",
+    "Edit_HistColor",
+    "BtnSelHistcolor",
+    "Check_ShowSex",
+    "Check_ShowEnergy",
+    "Check_CreatShowActivity",
+    "Check_ShowPartner",
+    "BtnApply",
+    "BtnPropagate",
+    "Spin_StartingCount",
+    "Label13",
+    "CheckIsAPlant",
+    "Track_StepSize",
+    "Spin_StepSize",
+    "Track_Minenergy",
+    "Spin_Minenergy",
+    "Track_Maxenergy",
+    "Spin_Maxenergy",
+    "Spin_Influencedistance",
+    "Spin_Numberchildren",
+    "Spin_Energy",
+    "Panel1",
+    "SrcList",
+    "DstList",
+    "IncludeBtn",
+    "IncAllBtn",
+    "ExcludeBtn",
+    "ExcAllBtn",
+    "EatenByList",
+    "Label23",
+}};
+
+}  // namespace
+
+std::string_view ControlName(ControlId id) {
+    const auto i = static_cast<std::size_t>(id);
+    return i < Names.size() ? Names[i] : std::string_view{};
+}
+
+}  // namespace tavones

@@ -1,0 +1,101 @@
+#include "options/ControlKind.h"
+
+namespace tavones {
+
+ControlKind KindOf(ControlId id) {
+    switch (id) {
+        case ControlId::PageControl:
+        case ControlId::PageControl2:
+        case ControlId::PageControl1:
+            return ControlKind::PageControl;
+        case ControlId::BtnAbout:
+        case ControlId::BtnHelp:
+        case ControlId::BtnDefaults:
+        case ControlId::OKBtn:
+        case ControlId::CancelBtn:
+        case ControlId::BtnSelBackColor:
+        case ControlId::BtnSelTextColor:
+        case ControlId::BtnSelLineColor:
+        case ControlId::BtnSelImage:
+        case ControlId::BtnSelHistcolor:
+        case ControlId::BtnApply:
+        case ControlId::BtnPropagate:
+        case ControlId::IncludeBtn:
+        case ControlId::IncAllBtn:
+        case ControlId::ExcludeBtn:
+        case ControlId::ExcAllBtn:
+            return ControlKind::Button;
+        case ControlId::Check_ShowActivity:
+        case ControlId::Check_ShowCensus:
+        case ControlId::Check_Showlegend:
+        case ControlId::Check_ShowHistory:
+        case ControlId::Check_VertScroll:
+        case ControlId::Check_HorizScroll:
+        case ControlId::Check_AutoRecreate:
+        case ControlId::Check_Evolution:
+        case ControlId::Check_ShowSex:
+        case ControlId::Check_ShowEnergy:
+        case ControlId::Check_CreatShowActivity:
+        case ControlId::Check_ShowPartner:
+        case ControlId::CheckIsAPlant:
+            return ControlKind::CheckBox;
+        case ControlId::LabelBackColor:
+        case ControlId::Label27:
+        case ControlId::Label28:
+        case ControlId::Label32:
+        case ControlId::Label15:
+        case ControlId::Label9:
+        case ControlId::Label2:
+        case ControlId::Label10:
+        case ControlId::Label14:
+        case ControlId::Label29:
+        case ControlId::Label30:
+        case ControlId::Label11:
+        case ControlId::Label13:
+        case ControlId::Label23:
+            return ControlKind::Label;
+        case ControlId::ShapeBackColor:
+        case ControlId::ShapeTextColor:
+        case ControlId::ShapeLineColor:
+        case ControlId::Shape1:
+            return ControlKind::ColorSwatch;
+        case ControlId::Spin_MaximumNumberOfCreatures:
+        case ControlId::Spin_VertScrollStep:
+        case ControlId::Spin_HorizScrollStep:
+        case ControlId::Spin_AutoRecreateStableIterations:
+        case ControlId::Spin_BitmapIndex:
+        case ControlId::Spin_StartingCount:
+        case ControlId::Spin_StepSize:
+        case ControlId::Spin_Minenergy:
+        case ControlId::Spin_Maxenergy:
+        case ControlId::Spin_Influencedistance:
+        case ControlId::Spin_Numberchildren:
+        case ControlId::Spin_Energy:
+            return ControlKind::SpinEdit;
+        case ControlId::Track_TimerTick:
+        case ControlId::Track_saverdelay:
+        case ControlId::Track_StepSize:
+        case ControlId::Track_Minenergy:
+        case ControlId::Track_Maxenergy:
+            return ControlKind::Slider;
+        case ControlId::Combo_VertScrollDirUp:
+        case ControlId::Combo_HorizScrollDirLeft:
+        case ControlId::ComboBox1:
+            return ControlKind::DropDown;
+        case ControlId::Edit_DisplayName:
+        case ControlId::Edit_Description:
+        case ControlId::Edit_HistColor:
+            return ControlKind::Edit;
+        case ControlId::Image1:
+            return ControlKind::Picture;
+        case ControlId::Panel1:
+            return ControlKind::Panel;
+        case ControlId::SrcList:
+        case ControlId::DstList:
+        case ControlId::EatenByList:
+            return ControlKind::List;
+    }
+    return ControlKind::Label;
+}
+
+}  // namespace tavones

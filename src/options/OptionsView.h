@@ -1,0 +1,31 @@
+#pragma once
+
+#include "options/ControlId.h"
+#include "store/Color.h"
+
+namespace tavones {
+
+class PictureChooser;
+
+// What the settings dialog's presenter asks of a view. The view shows the
+// presenter's control states and forwards the user's actions to it.
+class OptionsView {
+public:
+    virtual ~OptionsView() = default;
+
+    // The state of `id` changed: show it again (without reporting it back).
+    virtual void ControlChanged(ControlId id) = 0;
+    virtual void FocusControl(ControlId id) = 0;
+    // A colour dialog opened on `color`; the colour picked, or `color` when
+    // the user cancels.
+    virtual TColor SelectColor(TColor color) = 0;
+    // Runs the picture chooser window modally over `chooser`; true when it
+    // was closed with OK (any other way out counts as Cancel).
+    virtual bool ChoosePicture(PictureChooser& chooser) = 0;
+    virtual void ShowHelp() = 0;
+    virtual void ShowAbout() = 0;
+    // OK or Cancel: the dialog closes and the program goes on to end.
+    virtual void CloseDialog(bool accepted) = 0;
+};
+
+}  // namespace tavones
