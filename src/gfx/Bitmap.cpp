@@ -1,14 +1,66 @@
 #include "gfx/Bitmap.h"
 
+#include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace tavones {
 
 Bitmap::Bitmap(int width, int height) { SetSize(width, height); }
 
 Bitmap::Bitmap(std::uint32_t* pixels, int width, int height, int strideInPixels)
-    : pixels_(pixels), width_(width), height_(height), stride_(strideInPixels) {
+    : pixels_(pixels),
+      width_(width > 0 ? width : 0),
+      height_(height > 0 ? height : 0),
+      stride_(strideInPixels) {
     assert(strideInPixels >= width);
+}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : storage_(other.storage_),
+      pixels_(other.OwnsPixels() ? storage_.data() : other.pixels_),
+      width_(other.width_),
+      height_(other.height_),
+      stride_(other.stride_),
+      state_(other.state_),
+      transparent_(other.transparent_) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) {
+        Bitmap copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : storage_(std::move(other.storage_)),
+      pixels_(other.pixels_),
+      width_(other.width_),
+      height_(other.height_),
+      stride_(other.stride_),
+      state_(other.state_),
+      transparent_(other.transparent_) {
+    // A moved vector keeps its buffer, so owned pixels stay where they were.
+    other.storage_.clear();
+    other.pixels_ = nullptr;
+    other.width_ = other.height_ = other.stride_ = 0;
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this != &other) {
+        storage_ = std::move(other.storage_);
+        pixels_ = other.pixels_;
+        width_ = other.width_;
+        height_ = other.height_;
+        stride_ = other.stride_;
+        state_ = other.state_;
+        transparent_ = other.transparent_;
+        other.storage_.clear();
+        other.pixels_ = nullptr;
+        other.width_ = other.height_ = other.stride_ = 0;
+    }
+    return *this;
 }
 
 void Bitmap::SetSize(int width, int height) {
@@ -18,6 +70,10 @@ void Bitmap::SetSize(int width, int height) {
     stride_ = width_;
     storage_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0xFFFFFFFFu);
     pixels_ = storage_.data();
+}
+
+void Bitmap::Fill(std::uint32_t pixel) {
+    for (int y = 0; y < height_; ++y) std::fill_n(Row(y), width_, pixel);
 }
 
 }  // namespace tavones

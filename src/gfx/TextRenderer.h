@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "gfx/FontStyle.h"
+
+namespace tavones {
+
+class Bitmap;
+
+// Writes and measures text for a canvas. Sizes are in points at 96 dots per
+// inch (a negative size is a pixel height). Text is UTF-8; bytes that do not
+// decode stand for U+FFFD. Implementations keep what they rasterise, so
+// drawing the same texts again costs no new glyphs.
+class TextRenderer {
+public:
+    virtual ~TextRenderer() = default;
+
+    // Advance width of the text in pixels.
+    virtual int TextWidth(FontStyle style, int size, std::string_view utf8) = 0;
+    // Line height in pixels (ascent plus descent), the same for every text.
+    virtual int TextHeight(FontStyle style, int size) = 0;
+    // Blends the glyphs in `pixel` (0xFFRRGGBB) into the target over what is
+    // there, the top-left of the text's line box at (x, y). Clipped to the
+    // target.
+    virtual void DrawText(Bitmap& target, int x, int y, FontStyle style, int size,
+                          std::uint32_t pixel, std::string_view utf8) = 0;
+};
+
+}  // namespace tavones

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "gfx/Canvas.h"
+#include "gfx/FontError.h"
+#include "gfx/FreeTypeFontSet.h"
+
+namespace tavones {
+namespace {
+
+constexpr std::uint32_t Black = 0xFF000000u;
+constexpr std::uint32_t Navy = 0xFF000080u;
+constexpr std::uint32_t Aqua = 0xFF00FFFFu;
+
+class FreeTypeFontSetTest : public ::testing::Test {
+protected:
+    FreeTypeFontSet fonts;
+};
+
+TEST_F(FreeTypeFontSetTest, SizesFollowPointsAtNinetySixDpi) {
+    EXPECT_EQ(FreeTypeFontSet::PixelSize(8), 11);
+    EXPECT_EQ(FreeTypeFontSet::PixelSize(14), 19);
+    EXPECT_EQ(FreeTypeFontSet::PixelSize(-13), 13);
+    EXPECT_EQ(FreeTypeFontSet::PixelSize(INT_MIN), 256);
+    EXPECT_EQ(FreeTypeFontSet::PixelSize(INT_MAX), 256);
+    const int regular = fonts.TextHeight(FontStyle::Regular, 8);
+    EXPECT_GE(regular, 12);
+    EXPECT_LE(regular, 16);  // fits the overlays' 18-pixel lines
+    EXPECT_GT(fonts.TextHeight(FontStyle::Bold, 14), regular + 4);
+    EXPECT_GT(fonts.TextWidth(FontStyle::Bold, 8, "Census"), fonts.TextWidth(FontStyle::Regular, 8, "Census"));
+    EXPECT_EQ(fonts.TextWidth(FontStyle::Regular, 8, ""), 0);
+}
+
+TEST_F(FreeTypeFontSetTest, TextOutFillsItsBoxWithTheBrushAndWritesInTheFontColour) {
+    Bitmap b(80, 30);
+    b.Fill(Black);
+    Canvas canvas(b, &fonts);
+    canvas.SetBrushColor(clNavy);
+    canvas.SetFontColor(clAqua);
+    canvas.TextOut(5, 6, "Tavones");
+    const int w = canvas.TextWidth("Tavones");
+    const int h = canvas.TextHeight("Tavones");
+    int solid = 0, edge = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            const bool box = x >= 5 && x < 5 + w && y >= 6 && y < 6 + h;
+            // Smoothed edges may reach one pixel past the advance box, sideways.
+            const bool nearBox = x >= 4 && x <= 5 + w && y >= 6 && y < 6 + h;
+            const std::uint32_t p = b.Pixel(x, y);
+            if (!nearBox) {
+                ASSERT_EQ(p, Black) << x << "," << y;
+            } else if (!box) {
+                continue;
+            } else if (p == Aqua) {
+                ++solid;
+            } else if (p != Navy) {
+                ++edge;  // smoothed edges
+            }
+        }
+    }
+    EXPECT_GT(solid, 20);  // hinted stems are whole pixels of the font colour
+    EXPECT_GT(solid + edge, 60);
+
+    // Without a brush the background shows through.
+    Bitmap clear(80, 30);
+    clear.Fill(Black);
+    Canvas c2(clear, &fonts);
+    c2.SetBrushColor(clNone);
+    c2.SetFontColor(clAqua);
+    c2.TextOut(5, 6, "Tavones");
+    EXPECT_EQ(clear.Pixel(5, 6), Black);
+}
+
+TEST_F(FreeTypeFontSetTest, SteadyFramesRasteriseNothingNew) {
+    Bitmap b(200, 40);
+    Canvas canvas(b, &fonts);
+    canvas.TextOut(0, 0, "Iteration 12345");
+    const std::size_t cached = fonts.CachedGlyphCount();
+    canvas.TextOut(0, 0, "Iteration 54321");
+    EXPECT_EQ(fonts.CachedGlyphCount(), cached);
+}
+
+TEST_F(FreeTypeFontSetTest, HostileTextAndPlacesAreSafe) {
+    Bitmap b(40, 20);
+    Canvas canvas(b, &fonts);
+    canvas.SetBrushColor(clRed);
+    const char bad[] = "\xFF\xFE\xC0\xAF\xED\xA0\x80 ok \xF0\x9F\x90";
+    EXPECT_GT(canvas.TextWidth(bad), 0);
+    for (const auto& [x, y] : {std::pair{INT_MIN, INT_MIN}, std::pair{INT_MAX, INT_MAX}, std::pair{-30, 5},
+                               std::pair{35, -10}, std::pair{INT_MAX - 5, 0}}) {
+        canvas.TextOut(x, y, bad);
+    }
+    canvas.SetFontSize(INT_MAX);
+    canvas.TextOut(0, 0, "W");
+    canvas.SetFontSize(0);
+    canvas.TextOut(0, 0, std::string_view("a\0b", 3));
+}
+
+TEST(FreeTypeFontSet, MissingFontFileIsAClearError) {
+    EXPECT_THROW(FreeTypeFontSet("/nonexistent/font.ttf", "/nonexistent/bold.ttf"), FontError);
+}
+
+}  // namespace
+}  // namespace tavones
