@@ -36,7 +36,7 @@ inline constexpr MakerDetails kMakerDetails{
     .supportAddress = "support@zandrel.example",
     .webAddress = "https://zandrel.example/",
     .originLine = "Made in Europe",
-    .acknowledgement = "Thanks to our two friends for the password handling code.",
+    .acknowledgement = "Thanks to two friends for the password code.",
 };
 
 }  // namespace tavones

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "about/AboutServices.h"
+
+namespace tavones {
+
+// The desktop as the about box needs it on Linux: the owner from the password
+// database, the organisation from $ORGANIZATION, the locale's separators, and
+// URLs handed to the desktop's mail client and browser.
+class QtAboutServices : public AboutServices {
+public:
+    std::string OwnerName() override;
+    std::string OrganizationName() override;
+    LocalDateTime Now() override;
+    std::string DateSeparator() override;
+    std::string TimeSeparator() override;
+    bool OpenUrl(const std::string& url) override;
+    void Beep() override;
+};
+
+}  // namespace tavones

@@ -1,0 +1,23 @@
+#include "about/qt/ShowAboutBox.h"
+
+#include <memory>
+
+#include "about/AboutBoxOpening.h"
+#include "about/AboutPicture.h"
+#include "about/qt/QtAboutServices.h"
+#include "about/qt/TZanAboutBox.h"
+
+namespace tavones {
+
+void ShowAboutBox(QWidget* parent, AboutServices& services) {
+    const Bitmap picture = AboutPicture();
+    const auto box = std::make_unique<TZanAboutBox>(parent, services);
+    FillAndShowAboutBox(box->Presenter(), picture.Empty() ? nullptr : &picture);
+}
+
+void ShowAboutBox(QWidget* parent) {
+    QtAboutServices services;
+    ShowAboutBox(parent, services);
+}
+
+}  // namespace tavones

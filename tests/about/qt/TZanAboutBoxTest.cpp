@@ -1,0 +1,189 @@
+// The about box's Qt view. To refresh the screenshot in docs/, from the
+// worktree's top after building test_about_qt:
+//   TAVONES_ABOUT_SCREENSHOT=docs/about.png QT_QPA_PLATFORM=offscreen build/dev/tests/test_about_qt --gtest_filter=ZanAboutBox.RendersItsDesignSize
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "../FakeAboutServices.h"
+#include "../UrlDecoding.h"
+#include "about/AboutBoxOpening.h"
+#include "about/AboutPicture.h"
+#include "about/MakerDetails.h"
+#include "about/qt/TZanAboutBox.h"
+
+namespace tavones {
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_about_qt";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+struct ZanAboutBox : ::testing::Test {
+
+    // Everything the About button does but the modal showing.
+    void Fill() {
+        AboutBoxPresenter& p = box->Presenter();
+        p.SetPicture(&picture);
+        p.ArrangeTextArea();
+        p.SetProductName(kAboutProductName);
+        p.SetTitle(kAboutTitle);
+        p.SetVersion(kAboutVersion);
+        p.SetComment(AboutComment());
+    }
+    template <typename T = QWidget>
+    T* Control(const char* name) {
+        T* found = box->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static void Click(QWidget* widget, bool twice = false) {
+        const QPointF at(2, 2);
+        const QPointF global = widget->mapToGlobal(at);
+        auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        if (twice) {
+            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+        }
+    }
+
+    QApplication& app = App();  // before any widget
+    FakeAboutServices services;
+    Bitmap picture = AboutPicture();
+    std::unique_ptr<TZanAboutBox> box = std::make_unique<TZanAboutBox>(nullptr, services);
+};
+
+int TextWidth(const QLabel* label) { return QFontMetrics(label->font()).horizontalAdvance(label->text()); }
+
+}  // namespace
+
+TEST_F(ZanAboutBox, CentresNameAndVersionInTheBandBesideThePicture) {
+    Fill();
+    EXPECT_EQ(box->Presenter().TextLeft(), 101);
+    EXPECT_EQ(box->Presenter().TextWidth(), 273);
+    for (const char* name : {"LblProductName", "LblVersion"}) {
+        const auto* label = Control<QLabel>(name);
+        const int width = TextWidth(label);
+        EXPECT_EQ(label->width(), width) << name;
+        EXPECT_LE(width, 273) << name;
+        EXPECT_EQ(label->x(), 101 + (273 - width) / 2) << name;
+    }
+    EXPECT_EQ(Control<QLabel>("LblProductName")->text(), "Tavones Daro !");
+    EXPECT_EQ(Control<QLabel>("LblVerComment")->geometry(), QRect(8, 15, 354, 50));
+    EXPECT_EQ(Control<QLabel>("LblVerComment")->text(),
+              "A Simple Daro Simulator Screen Saver.\n" +
+                  QString::fromUtf8(kMakerDetails.acknowledgement.data(),
+                                    static_cast<qsizetype>(kMakerDetails.acknowledgement.size())));
+    EXPECT_EQ(box->windowTitle(), "Tavones Daro");
+}
+
+TEST_F(ZanAboutBox, EveryTextFitsItsPlace) {
+    Fill();
+    // Fixed labels must hold the maker's details at their fonts.
+    for (const char* name : {"LblWrittenBy", "LblCompany", "Label1"}) {
+        const auto* label = Control<QLabel>(name);
+        EXPECT_LE(TextWidth(label), label->width()) << name << ": " << label->text().toStdString();
+    }
+    // Labels that size themselves must stay inside the panel.
+    const int panelWidth = Control("Panel")->width();
+    for (const char* name : {"LblPhoneSym", "LblVoice", "LblFax", "LblMailSym", "LblEmail", "Label2",
+                             "Label4", "LblOrigin", "LblProductName", "LblVersion"}) {
+        const auto* label = Control<QLabel>(name);
+        EXPECT_LE(label->geometry().right(), panelWidth - 3) << name;
+    }
+    // The comment's lines fit its 50 pixels.
+    const auto* comment = Control<QLabel>("LblVerComment");
+    EXPECT_LE(comment->heightForWidth(comment->width()), 50);
+}
+
+TEST_F(ZanAboutBox, KeepsItsDesignPixelsAndScalesOnlyOnce) {
+    Fill();
+    EXPECT_EQ(box->size(), QSize(398, 410));
+    EXPECT_EQ(box->ScreenPixelsPerInch(), 96);  // the offscreen screen: no scaling to undo
+    box->show();
+    box->Presenter().FormActivate();
+    box->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(box->size(), QSize(398, 410));
+    EXPECT_EQ(Control("OKButton")->geometry(), QRect(151, 374, 95, 30));
+    box->hide();
+
+    // What a screen at 120 per inch gets: everything at 96 / 120 of Qt's pixels.
+    box->ScaleBy(96, 120);
+    EXPECT_EQ(box->size(), QSize(318, 328));
+    EXPECT_EQ(Control("OKButton")->geometry(), QRect(121, 299, 76, 24));
+    EXPECT_EQ(Control<QLabel>("LblProductName")->font().pixelSize(), 24);
+    EXPECT_EQ(Control("ProgramIcon")->geometry(), QRect(4, 6, 77, 76));
+}
+
+TEST_F(ZanAboutBox, OkClosesEscapeDoesNot) {
+    Fill();
+    bool visibleAfterEscape = false;
+    QTimer::singleShot(0, box.get(), [&] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box.get(), &escape);
+        visibleAfterEscape = box->isVisible();
+        Control<QPushButton>("OKButton")->click();
+    });
+    box->Presenter().ShowAbout();
+    EXPECT_TRUE(visibleAfterEscape);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->result(), QDialog::Accepted);
+}
+
+TEST_F(ZanAboutBox, MailLabelComposesOneReportPerClick) {
+    Fill();
+    services.owner = "Ann & Bob?";
+    Click(Control("LblEmail"), /*twice=*/true);
+    ASSERT_EQ(services.openedUrls.size(), 1u);
+    const MailtoParts mail = SplitMailto(services.openedUrls[0]);
+    EXPECT_EQ(mail.address, kMakerDetails.supportAddress);
+    EXPECT_EQ(mail.fields.find("subject")->second, "Re: Problem with Tavones Daro !");
+    EXPECT_EQ(mail.fields.find("body")->second.substr(0, 52),
+              "Ann & Bob? of Example Ltd encountered a problem with");
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    services.urlOpens = false;  // no mail client: the beep alone
+    Click(Control("LblEmail"));
+    EXPECT_EQ(services.beeps, 2);
+}
+
+TEST_F(ZanAboutBox, WebLabelOpensTheConfiguredAddress) {
+    Fill();
+    Click(Control("Label4"), /*twice=*/true);
+    EXPECT_EQ(services.openedUrls, std::vector<std::string>{std::string(kMakerDetails.webAddress)});
+    EXPECT_EQ(Control<QLabel>("Label4")->text().toStdString(), kMakerDetails.webAddress);
+}
+
+TEST_F(ZanAboutBox, RendersItsDesignSize) {
+    Fill();
+    const QImage shot = box->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(398, 410));
+    // The picture is drawn into its place (its grid is dark, the box is light).
+    const QPoint icon = Control("ProgramIcon")->mapTo(box.get(), QPoint(1, 1));
+    EXPECT_LT(qGray(shot.pixel(icon)), 64);
+    if (const char* path = std::getenv("TAVONES_ABOUT_SCREENSHOT")) {
+        EXPECT_TRUE(shot.save(path));
+    }
+}
+
+}  // namespace tavones
