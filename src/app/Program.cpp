@@ -8,7 +8,9 @@
 #include "app/CommandLineError.h"
 #include "app/CommandLineParser.h"
 #include "app/FrontEnd.h"
+#include "app/HeadlessRunner.h"
 #include "app/LinuxPlatformServices.h"
+#include "store/Defaults.h"
 
 namespace tavones {
 namespace {
@@ -42,8 +44,18 @@ int RunProgram(int argc, char** argv, FrontEnd* frontEnd) {
         return 0;
     }
     if (commandLine.Headless) {
-        std::fputs("tavones-daro: the headless runner is not built yet\n", stderr);
-        return 2;
+        // Until the settings file backend is in place the run starts from the
+        // defaults, as a first start with a missing file would.
+        Settings settings;
+        RestoreDefaults(settings);
+        for (int i = 0; i < SpeciesCount; ++i) {
+            auto& record = settings.CreatureProperties[static_cast<std::size_t>(i)];
+            record.StartingCount = ScaledStartingCount(record.StartingCount, commandLine.Headless->Width);
+        }
+        settings.SettingsLoaded = true;
+        if (commandLine.Headless->Save)
+            std::fputs("tavones-daro: saving settings is not available in this build; --save ignored\n", stderr);
+        return RunHeadless(*commandLine.Headless, settings, stdout, stderr);
     }
     if (!commandLine.ContactSheetFile.empty()) {
         std::fputs("tavones-daro: the contact sheet is not built yet\n", stderr);

@@ -1,0 +1,102 @@
+#include "app/HeadlessRunner.h"
+
+#include <unistd.h>
+
+#include <cinttypes>
+#include <memory>
+
+#include "saver/CountingFrameRenderer.h"
+#include "saver/SaverRun.h"
+#include "saver/SceneGrid.h"
+#include "saver/SteadyMillisecondClock.h"
+
+namespace tavones {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+void WriteTraceHeader(std::FILE* f) {
+    std::fputs("iteration,resets,total,born,died,eaten,overflow", f);
+    for (const char* name : {"census", "male", "female"})
+        for (int k = 0; k < SpeciesCount; ++k) std::fprintf(f, ",%s%d", name, k);
+    std::fputc('\n', f);
+}
+
+void WriteTraceRow(std::FILE* f, const SaverRun& run) {
+    const World& w = run.world();
+    std::fprintf(f, "%" PRId32 ",%" PRId32 ",%" PRId32 ",%" PRId32 ",%" PRId32 ",%" PRId32 ",%d", run.IterationCount,
+                 run.ResetCount, w.PopulationTotal, w.BornCount, w.DiedCount, w.EatenCount, w.OverflowFlag ? 1 : 0);
+    const CensusRow* rows[] = {w.CensusCounts, &w.MaleCounts, &w.FemaleCounts};
+    for (const CensusRow* row : rows)
+        for (std::int32_t count : *row) std::fprintf(f, ",%" PRId32, count);
+    std::fputc('\n', f);
+}
+
+// A bar on a terminal's stderr for runs long enough to wait for.
+class ProgressBar {
+public:
+    ProgressBar(std::FILE* err, std::int64_t total)
+        : err_(err), total_(total), shown_(total >= 5000 && isatty(fileno(err))) {}
+
+    void Advance(std::int64_t done) {
+        if (!shown_) return;
+        const int percent = static_cast<int>(done * 100 / total_);
+        if (percent == lastPercent_) return;
+        lastPercent_ = percent;
+        const int filled = percent * 40 / 100;
+        std::fprintf(err_, "\r[%.*s%*s] %3d%%", filled, "########################################", 40 - filled, "",
+                     percent);
+        if (done == total_) std::fputc('\n', err_);
+        std::fflush(err_);
+    }
+
+private:
+    std::FILE* err_;
+    std::int64_t total_;
+    bool shown_;
+    int lastPercent_ = -1;
+};
+
+}  // namespace
+
+int RunHeadless(const HeadlessOptions& options, Settings& settings, std::FILE* out, std::FILE* err) {
+    FilePtr trace;
+    if (!options.TraceFile.empty()) {
+        trace.reset(std::fopen(options.TraceFile.c_str(), "w"));
+        if (!trace) {
+            std::fprintf(err, "tavones-daro: cannot write the trace file \"%s\"\n", options.TraceFile.c_str());
+            return 1;
+        }
+    }
+    if (!options.FrameFile.empty() || options.Preview)
+        std::fputs("tavones-daro: --frame and --preview are not available in this build; ignored\n", err);
+
+    SteadyMillisecondClock clock;
+    CountingFrameRenderer renderer;
+    SaverRun run(settings, clock, renderer);
+    run.InitRun(options.Seed);
+    const SceneGrid grid = GridForScene(options.Width, options.Height, settings.SaverOptions.AnyOverlay);
+    run.SetWorldSize(grid.WorldMaxX, grid.WorldMaxY);
+    std::fprintf(out, "seed %" PRIu64 "\n", run.Seed());
+    std::fflush(out);
+
+    if (trace) WriteTraceHeader(trace.get());
+    ProgressBar progress(err, options.Iterations);
+    for (std::int64_t i = 1; i <= options.Iterations; ++i) {
+        run.TimerFired();
+        if (trace) WriteTraceRow(trace.get(), run);
+        progress.Advance(i);
+    }
+    run.FinishRun();
+
+    if (trace && (std::fflush(trace.get()) != 0 || std::ferror(trace.get()))) {
+        std::fprintf(err, "tavones-daro: writing the trace file \"%s\" failed\n", options.TraceFile.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace tavones
