@@ -4,11 +4,13 @@
 
 #include <cinttypes>
 #include <memory>
+#include <string>
 
 #include "saver/CountingFrameRenderer.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneGrid.h"
 #include "saver/SteadyMillisecondClock.h"
+#include "saver/TraceFormat.h"
 
 namespace tavones {
 namespace {
@@ -17,23 +19,6 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-void WriteTraceHeader(std::FILE* f) {
-    std::fputs("iteration,resets,total,born,died,eaten,overflow", f);
-    for (const char* name : {"census", "male", "female"})
-        for (int k = 0; k < SpeciesCount; ++k) std::fprintf(f, ",%s%d", name, k);
-    std::fputc('\n', f);
-}
-
-void WriteTraceRow(std::FILE* f, const SaverRun& run) {
-    const World& w = run.world();
-    std::fprintf(f, "%" PRId32 ",%" PRId32 ",%" PRId32 ",%" PRId32 ",%" PRId32 ",%" PRId32 ",%d", run.IterationCount,
-                 run.ResetCount, w.PopulationTotal, w.BornCount, w.DiedCount, w.EatenCount, w.OverflowFlag ? 1 : 0);
-    const CensusRow* rows[] = {w.CensusCounts, &w.MaleCounts, &w.FemaleCounts};
-    for (const CensusRow* row : rows)
-        for (std::int32_t count : *row) std::fprintf(f, ",%" PRId32, count);
-    std::fputc('\n', f);
-}
 
 // A bar on a terminal's stderr for runs long enough to wait for.
 class ProgressBar {
@@ -83,11 +68,16 @@ int RunHeadless(const HeadlessOptions& options, Settings& settings, std::FILE* o
     std::fprintf(out, "seed %" PRIu64 "\n", run.Seed());
     std::fflush(out);
 
-    if (trace) WriteTraceHeader(trace.get());
+    std::string row;
+    if (trace) std::fputs(TraceHeader().c_str(), trace.get());
     ProgressBar progress(err, options.Iterations);
     for (std::int64_t i = 1; i <= options.Iterations; ++i) {
         run.TimerFired();
-        if (trace) WriteTraceRow(trace.get(), run);
+        if (trace) {
+            row.clear();
+            AppendTraceRow(row, run);
+            std::fwrite(row.data(), 1, row.size(), trace.get());
+        }
         progress.Advance(i);
     }
     run.FinishRun();
