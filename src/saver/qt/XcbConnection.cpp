@@ -1,0 +1,97 @@
+#include "saver/qt/XcbConnection.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/xcb.h>
+
+namespace tavones {
+namespace {
+
+template <typename Reply>
+struct ReplyDeleter {
+    void operator()(Reply* reply) const { std::free(reply); }
+};
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, ReplyDeleter<Reply>>;
+
+}  // namespace
+
+std::unique_ptr<XcbConnection> XcbConnection::Open() {
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    if (connection == nullptr) return nullptr;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) xcb_screen_next(&screens);
+    if (screens.rem == 0) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    return std::unique_ptr<XcbConnection>(new XcbConnection(connection, screens.data->root));
+}
+
+XcbConnection::XcbConnection(xcb_connection_t* connection, WindowId root) : connection_(connection), root_(root) {}
+
+XcbConnection::~XcbConnection() { xcb_disconnect(connection_); }
+
+std::optional<QSize> XcbConnection::WindowSize(WindowId window) {
+    if (window == 0) return std::nullopt;
+    xcb_generic_error_t* error = nullptr;
+    ReplyPtr<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), &error));
+    std::free(error);
+    if (!reply) return std::nullopt;
+    return QSize(reply->width, reply->height);
+}
+
+bool XcbConnection::WatchStructure(WindowId window) {
+    if (window == 0) return false;
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_generic_error_t* error =
+        xcb_request_check(connection_, xcb_change_window_attributes_checked(connection_, window, XCB_CW_EVENT_MASK, &mask));
+    if (error != nullptr) {
+        std::free(error);
+        return false;
+    }
+    return true;
+}
+
+std::uint32_t XcbConnection::Atom(const char* name) {
+    ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
+}
+
+XcbConnection::WindowId XcbConnection::VirtualRoot() {
+    const std::uint32_t vroot = Atom("__SWM_VROOT");
+    if (vroot == XCB_ATOM_NONE) return root_;
+    ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree) return root_;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    for (int i = 0; i < count; ++i) {
+        ReplyPtr<xcb_get_property_reply_t> property(xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, children[i], vroot, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        if (property && property->type == XCB_ATOM_WINDOW && property->format == 32 &&
+            xcb_get_property_value_length(property.get()) == 4) {
+            WindowId window = 0;
+            std::memcpy(&window, xcb_get_property_value(property.get()), sizeof window);
+            if (window != 0 && WindowSize(window)) return window;
+        }
+    }
+    return root_;
+}
+
+int XcbConnection::FileDescriptor() const { return xcb_get_file_descriptor(connection_); }
+
+bool XcbConnection::Broken() const { return xcb_connection_has_error(connection_) != 0; }
+
+void XcbConnection::EventDeleter::operator()(xcb_generic_event_t* event) const { std::free(event); }
+
+XcbConnection::Event XcbConnection::PollEvent() { return Event(xcb_poll_for_event(connection_)); }
+
+}  // namespace tavones
