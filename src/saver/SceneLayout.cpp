@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace tavones {
 
 SceneLayout ComputeLayout(int screenWidth, int screenHeight, bool anyOverlay, bool preview) {

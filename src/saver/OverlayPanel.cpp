@@ -1,0 +1,274 @@
+#include "saver/OverlayPanel.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "gfx/Canvas.h"
+#include "saver/DrawMark.h"
+#include "saver/HistoryScale.h"
+#include "saver/MillisecondClock.h"
+#include "saver/PanelColumns.h"
+#include "saver/RunTimeText.h"
+#include "saver/SaverRun.h"
+#include "sim/tActivity.h"
+
+namespace tavones {
+namespace {
+
+// Graph heights far outside the scene are drawn at a height that still
+// clips, so that no product of a count and a scale overflows.
+int GraphY(int bottom, long long count, int scale) {
+    const long long y = static_cast<long long>(bottom) - count * scale;
+    return static_cast<int>(std::clamp<long long>(y, -(1LL << 30), 1LL << 30));
+}
+
+}  // namespace
+
+OverlayPanel::OverlayPanel(MillisecondClock& clock, TimeOfDaySource& timeOfDay)
+    : clock_(clock), timeOfDay_(timeOfDay) {}
+
+void OverlayPanel::SetLayout(const SceneLayout& layout) {
+    panelLeft_ = layout.PanelLeft;
+    sceneWidth_ = layout.SceneWidth;
+    sceneBottom_ = layout.SceneBottom;
+    historyPoints_ = layout.HistoryPoints;
+    HistoryScale = std::max(layout.InitialHistoryScale, 1);
+}
+
+void OverlayPanel::InitClock() {
+    ClockTime = timeOfDay_.Now();
+    ClockText = FormatClockText(ClockTime.Hour, ClockTime.Minute);
+}
+
+void OverlayPanel::DrawOverlays(Canvas& canvas, SaverRun& run, const CreatureBitmaps& bitmaps) {
+    const tSaverOptions& o = run.options();
+    PanelY = 0;
+    if (o.AnyOverlay) DrawTitle(canvas, run);
+    if (o.ShowActivity) DrawRunStats(canvas, run);
+    if (o.ShowCensus) DrawCensus(canvas, run, bitmaps);
+    if (o.ShowLegend) DrawLegend(canvas, bitmaps);
+    if (o.ShowHistory) DrawHistory(canvas, run);
+}
+
+void OverlayPanel::Text(Canvas& canvas, int column, int y, std::string_view text) {
+    canvas.TextOut(panelLeft_ + column, y, text);
+}
+
+void OverlayPanel::Number(Canvas& canvas, int column, int y, long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    Text(canvas, column, y, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+void OverlayPanel::Mark(Canvas& canvas, int column, int y, const Bitmap* bitmap) {
+    DrawMark(canvas, panelLeft_ + column, y, bitmap);
+}
+
+void OverlayPanel::DrawSeparator(Canvas& canvas) {
+    // The pen width is left as it is: 3 after the panel sides and the
+    // census strokes, 2 after the history lines.
+    canvas.SetPenColor(PanelLineColor);
+    canvas.Line(panelLeft_, PanelY, sceneWidth_, PanelY);
+}
+
+void OverlayPanel::DrawPanelSides(Canvas& canvas, int top, int bottom) {
+    canvas.SetPenWidth(3);
+    canvas.SetPenColor(PanelLineColor);
+    canvas.Line(panelLeft_, top, panelLeft_, bottom);
+    canvas.Line(sceneWidth_ - 2, top, sceneWidth_ - 2, bottom);
+}
+
+void OverlayPanel::OpeningSeparator(Canvas& canvas) {
+    if (PanelY == 0) DrawSeparator(canvas);
+}
+
+void OverlayPanel::Finish(Canvas& canvas, int top) {
+    DrawSeparator(canvas);
+    DrawPanelSides(canvas, top, PanelY);
+}
+
+void OverlayPanel::DrawTitle(Canvas& canvas, SaverRun& run) {
+    const int top = PanelY;
+    canvas.SetFontStyle(FontStyle::Bold);
+    const int size = canvas.State().FontSize;
+    const TColor color = canvas.State().FontColor;
+    canvas.SetFontSize(TitleFontSize);
+    canvas.SetFontColor(run.HighlightColor);
+    DrawSeparator(canvas);
+    PanelY += 5;
+    Text(canvas, PanelColumns::Heading, PanelY, Title);
+    PanelY += canvas.TextHeight(Title);
+    // The style stays bold until the next overlay sets it.
+    canvas.SetFontColor(color);
+    canvas.SetFontSize(size);
+    Finish(canvas, top);
+}
+
+void OverlayPanel::DrawRunStats(Canvas& canvas, SaverRun& run) {
+    using namespace PanelColumns;
+    const int top = PanelY;
+    const World& w = run.world();
+    canvas.SetFontStyle(FontStyle::Bold);
+    OpeningSeparator(canvas);
+    PanelY += 5;
+    canvas.SetFontStyle(FontStyle::Regular);
+
+    Text(canvas, StatsLabel, PanelY, "Run For");
+    run.NowTicks = clock_.TickCount();
+    const std::int64_t elapsed = run.NowTicks - run.StartTicks;
+    Text(canvas, CensusName, PanelY, FormatRunTime(elapsed));
+    // The time of day is read once per new minute of run time, at most one
+    // minute caught up per frame.
+    if (elapsed / 60000 > run.ClockMinutes) {
+        InitClock();
+        ++run.ClockMinutes;
+    }
+    Text(canvas, Clock, PanelY, ClockText);
+
+    PanelY += RowHeight;
+    Text(canvas, StatsLabel, PanelY, "Iteration");
+    Number(canvas, StatsValue, PanelY, run.IterationCount);
+    Text(canvas, StatsLabel2, PanelY, "Resets");
+    Number(canvas, StatsValue2, PanelY, run.ResetCount);
+
+    PanelY += RowHeight;
+    Text(canvas, StatsLabel, PanelY, "Total");
+    Number(canvas, StatsValue, PanelY, w.PopulationTotal);
+    if (w.OverflowFlag) {
+        const TColor color = canvas.State().FontColor;
+        canvas.SetFontColor(run.HighlightColor);
+        Text(canvas, StatsLabel2, PanelY, "Overflow");
+        canvas.SetFontColor(color);
+    } else {
+        Text(canvas, StatsLabel2, PanelY, "Born");
+        Number(canvas, StatsValue2, PanelY, w.BornCount);
+    }
+
+    PanelY += RowHeight;
+    Text(canvas, StatsLabel, PanelY, "Died");
+    Number(canvas, StatsValue, PanelY, w.DiedCount);
+    Text(canvas, StatsLabel2, PanelY, "Eaten");
+    Number(canvas, StatsValue2, PanelY, w.EatenCount);
+
+    PanelY += RowHeight;
+    Finish(canvas, top);
+}
+
+void OverlayPanel::DrawCensus(Canvas& canvas, SaverRun& run, const CreatureBitmaps& bitmaps) {
+    using namespace PanelColumns;
+    const int top = PanelY;
+    OpeningSeparator(canvas);
+    const int y0 = PanelY + 5;
+    canvas.SetFontStyle(FontStyle::Bold);
+    Text(canvas, Heading, y0, "Census");
+    Mark(canvas, CensusMale, y0, bitmaps.SexMarks[0]);
+    Mark(canvas, CensusFemale, y0, bitmaps.SexMarks[1]);
+    canvas.SetFontStyle(FontStyle::Regular);
+
+    // Builds CensusOrder and makes the leading species' colour the
+    // highlight colour (used by the title and "Overflow" from the next frame).
+    run.UpdateCensusOrder();
+    const World& w = run.world();
+    const CreaturePropertiesArray& species = run.settings().CreatureProperties;
+    const CensusOrder& order = run.censusOrder();
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const auto s = static_cast<std::size_t>(order[k] & 0xFFFFu);
+        const int y = y0 + RowHeight * static_cast<int>(k + 1);
+        Text(canvas, CensusName, y, species[s].DisplayName);
+        Mark(canvas, CensusPicture, y, bitmaps.Pictures[s]);
+        if ((*w.CensusCounts)[s] > 0) {
+            Number(canvas, CensusCount, y, (*w.CensusCounts)[s]);
+            Number(canvas, CensusMale, y, w.MaleCounts[s]);
+            Number(canvas, CensusFemale, y, w.FemaleCounts[s]);
+            canvas.SetPenWidth(3);
+            canvas.SetPenColor(species[s].HistoryColor);
+            canvas.Line(panelLeft_ + Heading, y + 10, panelLeft_ + StrokeEnd, y);
+        } else {
+            Text(canvas, CensusFemale, y, "Extinct");
+        }
+    }
+    PanelY = y0 + RowHeight * (SpeciesCount + 1);
+    Finish(canvas, top);
+}
+
+void OverlayPanel::DrawLegend(Canvas& canvas, const CreatureBitmaps& bitmaps) {
+    using namespace PanelColumns;
+    const int top = PanelY;
+    OpeningSeparator(canvas);
+    canvas.SetFontStyle(FontStyle::Bold);
+    PanelY += 5;
+    Text(canvas, Heading, PanelY, "Legend");
+    canvas.SetFontStyle(FontStyle::Regular);
+
+    auto entry = [&](int markColumn, int textColumn, const Bitmap* mark, std::string_view name) {
+        Mark(canvas, markColumn, PanelY, mark);
+        Text(canvas, textColumn, PanelY, name);
+    };
+    auto activity = [&](tActivity a) { return bitmaps.ActivityMarks[static_cast<std::size_t>(a)]; };
+    auto name = [](tActivity a) { return ActivityNames[static_cast<std::size_t>(a)]; };
+    PanelY += RowHeight;
+    entry(Heading, LegendText, bitmaps.SexMarks[1], "Female");
+    entry(LegendMark2, LegendText2, bitmaps.SexMarks[0], "Male");
+    PanelY += RowHeight;
+    entry(Heading, LegendText, activity(tActivity::Competing), name(tActivity::Competing));
+    entry(LegendMark2, LegendText2, activity(tActivity::Eating), name(tActivity::Eating));
+    PanelY += RowHeight;
+    entry(Heading, LegendText, activity(tActivity::BeingEaten), name(tActivity::BeingEaten));
+    entry(LegendMark2, LegendText2, activity(tActivity::Breeding), name(tActivity::Breeding));
+    PanelY += RowHeight;
+    Finish(canvas, top);
+}
+
+void OverlayPanel::DrawHistory(Canvas& canvas, SaverRun& run) {
+    const int top = PanelY;
+    OpeningSeparator(canvas);
+    const auto& rows = run.HistoryRows();
+    const int last = static_cast<int>(rows.size()) - 1;
+    const int first = run.HistoryFirst(historyPoints_);
+    const int bottom = sceneBottom_;
+    int maxCount = 0;
+
+    canvas.SetFontStyle(FontStyle::Bold);
+    PanelY += 2;
+    Text(canvas, PanelColumns::Heading, PanelY, "History");
+    canvas.SetFontStyle(FontStyle::Regular);
+    PanelY += RowHeight;
+
+    canvas.SetPenWidth(2);
+    const World& w = run.world();
+    const CreaturePropertiesArray& species = run.settings().CreatureProperties;
+    if (last >= 0) {
+        for (std::size_t s = 0; s < static_cast<std::size_t>(SpeciesCount); ++s) {
+            // Species extinct now are not drawn at all.
+            if ((*w.CensusCounts)[s] <= 0) continue;
+            int x = panelLeft_;
+            int v = rows[static_cast<std::size_t>(first - 1)][s];
+            maxCount = std::max(maxCount, v);
+            canvas.MoveTo(x, GraphY(bottom, v, HistoryScale));
+            x += HistoryStep;
+            canvas.SetPenColor(species[s].HistoryColor);
+            for (int i = first; i <= last; ++i) {
+                v = rows[static_cast<std::size_t>(i)][s];
+                maxCount = std::max(maxCount, v);
+                canvas.LineTo(x, GraphY(bottom, v, HistoryScale));
+                x += HistoryStep;
+            }
+        }
+        if (first > 1) run.DropOldestHistoryRows(first);
+    }
+
+    // Numbers whose line box lies wholly above the scene are not written:
+    // they would draw nothing.
+    const int numberHeight = canvas.TextHeight("0");
+    for (int n = 0; n <= maxCount; ++n) {
+        const int y = GraphY(bottom, static_cast<long long>(n) + 1, HistoryScale);
+        if (y + numberHeight <= 0) break;
+        if (ShowsScaleNumber(n, maxCount)) Number(canvas, PanelColumns::ScaleNumbers, y, n);
+    }
+
+    HistoryScale = NextHistoryScale(bottom, PanelY, maxCount);
+    PanelY = bottom;
+    Finish(canvas, top);
+}
+
+}  // namespace tavones
