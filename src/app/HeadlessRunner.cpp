@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/HeadlessFrame.h"
 #include "saver/CountingFrameRenderer.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneGrid.h"
@@ -56,15 +57,23 @@ int RunHeadless(const HeadlessOptions& options, Settings& settings, std::FILE* o
             return 1;
         }
     }
-    if (!options.FrameFile.empty() || options.Preview)
-        std::fputs("tavones-daro: --frame and --preview are not available in this build; ignored\n", err);
+    if (options.Preview && options.FrameFile.empty())
+        std::fputs("tavones-daro: --preview only changes the picture --frame writes; ignored\n", err);
 
     SteadyMillisecondClock clock;
-    CountingFrameRenderer renderer;
-    SaverRun run(settings, clock, renderer);
+    // Pixels only when a picture is asked for; both renderers leave the run
+    // in the same state.
+    CountingFrameRenderer counting;
+    std::unique_ptr<HeadlessFrame> frame;
+    if (!options.FrameFile.empty()) frame = std::make_unique<HeadlessFrame>(options, settings, clock, err);
+    SaverRun run(settings, clock, frame ? frame->Renderer() : counting);
     run.InitRun(options.Seed);
-    const SceneGrid grid = GridForScene(options.Width, options.Height, settings.SaverOptions.AnyOverlay);
-    run.SetWorldSize(grid.WorldMaxX, grid.WorldMaxY);
+    if (frame) {
+        frame->Start(run);
+    } else {
+        const SceneGrid grid = GridForScene(options.Width, options.Height, settings.SaverOptions.AnyOverlay);
+        run.SetWorldSize(grid.WorldMaxX, grid.WorldMaxY);
+    }
     std::fprintf(out, "seed %" PRIu64 "\n", run.Seed());
     std::fflush(out);
 
@@ -81,6 +90,7 @@ int RunHeadless(const HeadlessOptions& options, Settings& settings, std::FILE* o
         progress.Advance(i);
     }
     run.FinishRun();
+    if (frame && !frame->Write(options.FrameFile, err)) return 1;
 
     if (trace && (std::fflush(trace.get()) != 0 || std::ferror(trace.get()))) {
         std::fprintf(err, "tavones-daro: writing the trace file \"%s\" failed\n", options.TraceFile.c_str());

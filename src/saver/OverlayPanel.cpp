@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "gfx/Canvas.h"
 #include "saver/DrawMark.h"
@@ -257,13 +258,17 @@ void OverlayPanel::DrawHistory(Canvas& canvas, SaverRun& run) {
         if (first > 1) run.DropOldestHistoryRows(first);
     }
 
-    // Numbers whose line box lies wholly above the scene are not written:
-    // they would draw nothing.
+    // A number that would overlap the one written below it is left out, so
+    // that a scale squeezed to a few pixels per creature stays legible;
+    // numbers wholly above the scene would draw nothing and end the loop.
     const int numberHeight = canvas.TextHeight("0");
+    int freeBelow = INT_MAX;  // top of the last number written
     for (int n = 0; n <= maxCount; ++n) {
         const int y = GraphY(bottom, static_cast<long long>(n) + 1, HistoryScale);
         if (y + numberHeight <= 0) break;
-        if (ShowsScaleNumber(n, maxCount)) Number(canvas, PanelColumns::ScaleNumbers, y, n);
+        if (!ShowsScaleNumber(n, maxCount) || y + numberHeight > freeBelow) continue;
+        Number(canvas, PanelColumns::ScaleNumbers, y, n);
+        freeBelow = y;
     }
 
     HistoryScale = NextHistoryScale(bottom, PanelY, maxCount);

@@ -18,7 +18,7 @@ using test::RecordingText;
 struct OverlayRun {
     static constexpr int Left = 230;
 
-    explicit OverlayRun(bool activity, bool census, bool legend, bool history) {
+    explicit OverlayRun(bool activity, bool census, bool legend, bool history, int height = 300) {
         RestoreDefaults(settings);
         settings.SettingsLoaded = true;
         tSaverOptions& o = settings.SaverOptions;
@@ -32,8 +32,8 @@ struct OverlayRun {
         clock.now = 1000;
         run.InitRun(1);
         renderer.InitRun();
-        window.SetSize(400, 300);
-        renderer.StartDisplay(run, 400, 300, &window);
+        window.SetSize(400, height);
+        renderer.StartDisplay(run, 400, height, &window);
     }
 
     // A frame of the current counts (no step: the counts stay as set).
@@ -183,11 +183,13 @@ TEST(OverlayPanel, HistoryRowsAreTrimmedFrom42To40AndNotAt41) {
     EXPECT_EQ(&r.run.HistoryRows().back(), r.world().CensusCounts);
 }
 
-std::vector<std::string> ScaleNumbersAt(int maxCount) {
-    OverlayRun r(false, false, false, true);
+// The scale numbers written for a largest count, at `scale` pixels per
+// creature (text is 13 pixels high), on a scene tall enough for all.
+std::vector<std::string> ScaleNumbersAt(int maxCount, int scale) {
+    OverlayRun r(false, false, false, true, 1000);
     r.run.BeginIteration();
     r.census()[4] = maxCount;
-    r.renderer.Overlays().HistoryScale = 1;
+    r.renderer.Overlays().HistoryScale = scale;
     r.Frame();
     return r.text.Column(OverlayRun::Left - 16);
 }
@@ -195,11 +197,22 @@ std::vector<std::string> ScaleNumbersAt(int maxCount) {
 TEST(OverlayPanel, HistoryScaleNumbersAt25And30And60) {
     std::vector<std::string> upTo25;
     for (int n = 0; n <= 25; ++n) upTo25.push_back(std::to_string(n));
-    EXPECT_EQ(ScaleNumbersAt(25), upTo25);
-    EXPECT_EQ(ScaleNumbersAt(30), (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18",
+    EXPECT_EQ(ScaleNumbersAt(25, 13), upTo25);
+    EXPECT_EQ(ScaleNumbersAt(30, 13), (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18",
                                                            "20", "22", "24", "26", "28", "30"}));
-    EXPECT_EQ(ScaleNumbersAt(60), (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30", "35", "40",
-                                                           "45", "50", "55", "60"}));
+    EXPECT_EQ(ScaleNumbersAt(60, 13), (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30", "35", "40",
+                                                               "45", "50", "55", "60"}));
+}
+
+TEST(OverlayPanel, CrowdedScaleNumbersSkipThoseThatWouldOverlap) {
+    // At 2 pixels per creature the multiples of 5 are 10 pixels apart: every
+    // other one fits below the next.
+    EXPECT_EQ(ScaleNumbersAt(60, 2), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60"}));
+    // Text 13 pixels high at 1 pixel per creature: 0, 15, 30, ...
+    const auto crowded = ScaleNumbersAt(400, 1);
+    ASSERT_GE(crowded.size(), 3u);
+    EXPECT_EQ(crowded[1], "15");
+    EXPECT_EQ(crowded[2], "30");
 }
 
 TEST(OverlayPanel, HistoryStartsBelowTheTitleAndRescalesToTheLargestCount) {

@@ -1,0 +1,43 @@
+#include "app/HeadlessFrame.h"
+
+#include "gfx/FontError.h"
+#include "gfx/FreeTypeFontSet.h"
+#include "gfx/PngFile.h"
+#include "saver/SaverRun.h"
+#include "saver/SceneRenderer.h"
+
+namespace tavones {
+
+HeadlessFrame::HeadlessFrame(const HeadlessOptions& options, Settings& settings, MillisecondClock& clock,
+                             std::FILE* err)
+    : options_(options) {
+    try {
+        text_ = std::make_unique<FreeTypeFontSet>();
+    } catch (const FontError& e) {
+        std::fprintf(err, "tavones-daro: %s; the frame is drawn without text\n", e.what());
+    }
+    renderer_ = std::make_unique<SceneRenderer>(settings, clock, timeOfDay_, text_.get(), options.Preview.has_value());
+}
+
+HeadlessFrame::~HeadlessFrame() = default;
+
+FrameRenderer& HeadlessFrame::Renderer() { return *renderer_; }
+
+void HeadlessFrame::Start(SaverRun& run) {
+    if (options_.Preview) {
+        window_.SetSize(options_.Preview->Width, options_.Preview->Height);
+    } else {
+        window_.SetSize(options_.Width, options_.Height);
+    }
+    renderer_->InitRun();
+    renderer_->StartDisplay(run, options_.Width, options_.Height, &window_);
+}
+
+bool HeadlessFrame::Write(const std::string& path, std::FILE* err) const {
+    std::string error;
+    if (WritePng(window_, path, &error)) return true;
+    std::fprintf(err, "tavones-daro: cannot write the frame \"%s\": %s\n", path.c_str(), error.c_str());
+    return false;
+}
+
+}  // namespace tavones
