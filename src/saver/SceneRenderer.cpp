@@ -1,6 +1,9 @@
 #include "saver/SceneRenderer.h"
 
+#include <cstring>
+
 #include "gfx/Canvas.h"
+#include "gfx/PixelColor.h"
 #include "saver/BitmapCreatureCanvas.h"
 #include "saver/SaverRun.h"
 #include "store/Settings.h"
@@ -56,7 +59,7 @@ Bitmap* SceneRenderer::Target() { return preview_ ? &screenBitmaps_[2] : window_
 void SceneRenderer::RenderFrame(SaverRun& run) {
     Bitmap& scene = screenBitmaps_[0];
     Canvas canvas(scene, text_);
-    canvas.FillRect(layout_.SceneRect);
+    FillScene(canvas);
     DrawScene(canvas, run);
     Bitmap* target = Target();
     if (target == nullptr) {
@@ -68,6 +71,16 @@ void SceneRenderer::RenderFrame(SaverRun& run) {
     if (preview_ && window_ != nullptr) {
         Canvas(*window_).CopyRect({0, 0, window_->Width(), window_->Height()}, *target, layout_.SceneRect);
     }
+}
+
+void SceneRenderer::FillScene(Canvas& canvas) {
+    // The brush fills the first row; the others are copies of it, which
+    // costs about a memset where a fill of every row costs several.
+    Bitmap& scene = canvas.Target();
+    if (!ColorToPixel(scene.State().BrushColor) || scene.Empty()) return;
+    canvas.FillRect({0, 0, scene.Width(), 1});
+    const std::size_t bytes = static_cast<std::size_t>(scene.Width()) * sizeof(std::uint32_t);
+    for (int y = 1; y < scene.Height(); ++y) std::memcpy(scene.Row(y), scene.Row(0), bytes);
 }
 
 void SceneRenderer::DrawScene(Canvas& canvas, SaverRun& run) {

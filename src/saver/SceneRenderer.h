@@ -66,6 +66,8 @@ public:
 
 private:
     Bitmap* Target();
+    // Fills SceneRect of the scene buffer with its brush.
+    void FillScene(Canvas& canvas);
 
     Settings& settings_;
     TextRenderer* text_;
