@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
@@ -24,13 +25,24 @@ namespace tavones {
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_about_qt";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// One application for the whole run, gone before the program's static
+// objects are (Qt must not outlive its own globals).
+class QtApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "test_about_qt";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] const auto* const kQtApplication =
+    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 struct ZanAboutBox : ::testing::Test {
 
@@ -65,7 +77,6 @@ struct ZanAboutBox : ::testing::Test {
         }
     }
 
-    QApplication& app = App();  // before any widget
     FakeAboutServices services;
     Bitmap picture = AboutPicture();
     std::unique_ptr<TZanAboutBox> box = std::make_unique<TZanAboutBox>(nullptr, services);
@@ -132,6 +143,32 @@ TEST_F(ZanAboutBox, KeepsItsDesignPixelsAndScalesOnlyOnce) {
     EXPECT_EQ(Control("OKButton")->geometry(), QRect(121, 299, 76, 24));
     EXPECT_EQ(Control<QLabel>("LblProductName")->font().pixelSize(), 24);
     EXPECT_EQ(Control("ProgramIcon")->geometry(), QRect(4, 6, 77, 76));
+}
+
+// Qt scales a 120-per-inch screen by 1.25; the box must still cover its
+// design's device pixels, and activating it again must not shrink it further.
+// The scale is fixed when the application starts, so this runs in a child.
+TEST_F(ZanAboutBox, KeepsItsDevicePixelsOnAScreenAt120PerInch) {
+    const char* self = "ZanAboutBox.KeepsItsDevicePixelsOnAScreenAt120PerInch";
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") != "1.25") {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", "1.25");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + self});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+        return;
+    }
+    Fill();
+    EXPECT_EQ(box->ScreenPixelsPerInch(), 120);
+    box->show();
+    box->Presenter().FormActivate();
+    QApplication::processEvents();
+    EXPECT_EQ(box->grab().toImage().size(), QSize(398, 410));
+    EXPECT_EQ(box->size(), QSize(318, 328));
+    box->hide();
 }
 
 TEST_F(ZanAboutBox, OkClosesEscapeDoesNot) {
