@@ -33,6 +33,9 @@ struct tCreatureProperties {
     bool ShowActivity = false;
     bool ShowPartner = false;
     std::shared_ptr<Bitmap> Picture;  // not stored
+
+    // Field by field; pictures compare by identity.
+    bool operator==(const tCreatureProperties&) const = default;
 };
 
 // Copies every field of `from` into `into` except `Picture`, which stays

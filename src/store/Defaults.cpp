@@ -2,39 +2,17 @@
 
 #include <cstdint>
 
+#include "store/SettingsTable.h"
+
 namespace tavones {
 namespace {
 
+// The stored options take their defaults from the settings table; the
+// run-time fields start at 0 and AnyOverlay follows the show options.
 tSaverOptions MakeDefaultSaverOptions() {
     tSaverOptions o;
-    o.DialogPage = 0;
-    o.CreaturePage = 0;
-    o.CreatureSelected = 0;
-    o.OptionsPage = 0;
-    o.VertScroll = false;
-    o.VertScrollDirUp = false;
-    o.HorizScroll = true;
-    o.HorizScrollDirLeft = false;
-    o.AutoRecreate = true;
-    o.Evolution = false;
-    o.VertScrollStep = 4;
-    o.VertScrollPos = 0;
-    o.HorizScrollStep = 3;
-    o.HorizScrollPos = 0;
-    o.ScrollDelay = 4;
-    o.AutoRecreateStableIterations = 50;
-    o.LastPopulationTotal = 0;
-    o.StaticCycles = 0;
-    o.TimerTick = 10;
-    o.MaxCreatures = 500;
-    o.ShowLegend = true;
-    o.ShowCensus = true;
-    o.ShowHistory = true;
-    o.ShowActivity = true;
-    o.AnyOverlay = true;
-    o.BackgroundColor = clBlack;
-    o.TextColor = clAqua;
-    o.LineColor = clNavy;
+    for (const auto& entry : SaverOptionSettings()) SetNumber(o, entry.Field, entry.Default);
+    UpdateAnyOverlay(o);
     return o;
 }
 
@@ -116,16 +94,6 @@ void RestoreDefaults(Settings& settings) {
         CopyKeepingPicture(record, DefaultCreatureProperties()[static_cast<std::size_t>(i)]);
         record.HistoryColor = ResolveColorName(record.HistoryColorName);
     }
-}
-
-void UpdateAnyOverlay(tSaverOptions& options) {
-    options.AnyOverlay = options.ShowLegend || options.ShowCensus || options.ShowHistory || options.ShowActivity;
-}
-
-void CopyKeepingPicture(tCreatureProperties& into, const tCreatureProperties& from) {
-    auto picture = std::move(into.Picture);
-    into = from;
-    into.Picture = std::move(picture);
 }
 
 }  // namespace tavones

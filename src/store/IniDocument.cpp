@@ -1,0 +1,236 @@
+#include "store/IniDocument.h"
+
+#include <unordered_map>
+
+#include "store/NameCase.h"
+
+namespace tavones {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// `text` is trimmed. A quoted text must end at its closing quote; anything
+// else, an unclosed quote included, is taken literally.
+std::string DecodeValue(std::string_view text) {
+    if (text.size() < 2 || text.front() != '"') return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            if (i + 1 == text.size()) return out;
+            break;  // text after the closing quote: not a quoted value
+        }
+        if (c != '\\' || i + 1 == text.size()) {
+            out += c;
+            continue;
+        }
+        const char next = text[i + 1];
+        switch (next) {
+        case '\\': out += '\\'; ++i; break;
+        case '"': out += '"'; ++i; break;
+        case 'n': out += '\n'; ++i; break;
+        case 'r': out += '\r'; ++i; break;
+        case 't': out += '\t'; ++i; break;
+        case 'x': {
+            const int high = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
+            const int low = i + 3 < text.size() ? HexDigit(text[i + 3]) : -1;
+            if (high >= 0 && low >= 0) {
+                out += static_cast<char>(high * 16 + low);
+                i += 3;
+            } else {
+                out += c;  // not an escape: the backslash stays
+            }
+            break;
+        }
+        default: out += c; break;  // an unknown escape keeps its backslash
+        }
+    }
+    return std::string(text);
+}
+
+}  // namespace
+
+std::string IniDocument::EncodeValue(std::string_view value) {
+    bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || value.front() == '"');
+    for (const char c : value) quote = quote || IsControl(c);
+    if (!quote) return std::string(value);
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (const char c : value) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (IsControl(c)) {
+                const auto byte = static_cast<unsigned char>(c);
+                out += "\\x";
+                out += Hex[byte >> 4];
+                out += Hex[byte & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+bool IniDocument::ValidSectionName(std::string_view name) {
+    if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) return false;
+    for (const char c : name) {
+        if (IsControl(c) || c == ']') return false;
+    }
+    return true;
+}
+
+bool IniDocument::ValidValueName(std::string_view name) {
+    if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) return false;
+    if (name.front() == '[' || name.front() == ';' || name.front() == '#') return false;
+    for (const char c : name) {
+        if (IsControl(c) || c == '=') return false;
+    }
+    return true;
+}
+
+std::string IniDocument::ValueKey(std::string_view section, std::string_view name) {
+    return FoldNameCase(section) + '\n' + FoldNameCase(name);
+}
+
+std::size_t IniDocument::SectionIndex(std::string_view name, bool create) {
+    const std::string folded = FoldNameCase(name);
+    const auto found = sectionsByName_.find(folded);
+    if (found != sectionsByName_.end()) return found->second;
+    if (!create) return NoLine;
+    sections_.push_back(SectionInfo{std::string(name), NoLine, {}});
+    sectionsByName_.emplace(folded, sections_.size() - 1);
+    return sections_.size() - 1;
+}
+
+IniDocument IniDocument::Parse(std::string_view text) {
+    IniDocument doc;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::size_t current = NoLine;  // the section the following values belong to
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view raw = text.substr(pos, end - pos);
+        pos = next;
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+
+        Line line;
+        line.Raw = std::string(raw);
+        const std::size_t index = doc.lines_.size();
+        const std::string_view trimmed = Trim(raw);
+        if (!trimmed.empty() && trimmed.front() == '[') {
+            const std::size_t close = trimmed.rfind(']');
+            const std::string_view name = close == std::string_view::npos ? std::string_view() : Trim(trimmed.substr(1, close - 1));
+            if (!name.empty()) {
+                line.Kind = LineKind::Section;
+                current = doc.SectionIndex(name, true);
+                doc.sections_[current].LastLine = index;
+            }
+        } else if (!trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#' && current != NoLine) {
+            const std::size_t eq = trimmed.find('=');
+            const std::string_view name = eq == std::string_view::npos ? std::string_view() : Trim(trimmed.substr(0, eq));
+            if (!name.empty()) {
+                line.Kind = LineKind::Value;
+                line.Value = DecodeValue(Trim(trimmed.substr(eq + 1)));
+                auto [location, inserted] =
+                    doc.values_.try_emplace(ValueKey(doc.sections_[current].Name, name), ValueLocation{current, false, index, {}});
+                if (!inserted) {
+                    location->second.Earlier.push_back(location->second.Index);
+                    location->second.Index = index;
+                }
+                doc.sections_[current].LastLine = index;
+            }
+        }
+        doc.lines_.push_back(std::move(line));
+    }
+    return doc;
+}
+
+const std::string* IniDocument::Find(std::string_view section, std::string_view name) const {
+    const auto found = values_.find(ValueKey(section, name));
+    if (found == values_.end()) return nullptr;
+    const ValueLocation& at = found->second;
+    return at.Added ? &sections_[at.Section].Added[at.Index].Value : &lines_[at.Index].Value;
+}
+
+bool IniDocument::Set(std::string_view section, std::string_view name, std::string_view value) {
+    if (!ValidSectionName(section) || !ValidValueName(name)) return false;
+    const std::string key = ValueKey(section, name);
+    const auto found = values_.find(key);
+    if (found != values_.end()) {
+        ValueLocation& at = found->second;
+        Line& line = at.Added ? sections_[at.Section].Added[at.Index] : lines_[at.Index];
+        if (line.Value != value) {
+            line.Value = std::string(value);
+            line.Raw = std::string(name) + '=' + EncodeValue(value);
+        }
+        for (const std::size_t earlier : at.Earlier) lines_[earlier].Removed = true;
+        at.Earlier.clear();
+        return true;
+    }
+    const std::size_t s = SectionIndex(section, true);
+    Line line;
+    line.Kind = LineKind::Value;
+    line.Raw = std::string(name) + '=' + EncodeValue(value);
+    line.Value = std::string(value);
+    sections_[s].Added.push_back(std::move(line));
+    values_.emplace(key, ValueLocation{s, true, sections_[s].Added.size() - 1, {}});
+    return true;
+}
+
+std::string IniDocument::Serialize() const {
+    std::unordered_map<std::size_t, std::vector<std::size_t>> addedAfter;  // line -> sections
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        if (sections_[s].LastLine != NoLine && !sections_[s].Added.empty()) addedAfter[sections_[s].LastLine].push_back(s);
+    }
+    std::string out;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (!lines_[i].Removed) {
+            out += lines_[i].Raw;
+            out += '\n';
+        }
+        const auto after = addedAfter.find(i);
+        if (after == addedAfter.end()) continue;
+        for (const std::size_t s : after->second) {
+            for (const Line& line : sections_[s].Added) {
+                out += line.Raw;
+                out += '\n';
+            }
+        }
+    }
+    for (const SectionInfo& section : sections_) {
+        if (section.LastLine != NoLine || section.Added.empty()) continue;
+        if (!out.empty() && !out.ends_with("\n\n")) out += '\n';
+        out += '[' + section.Name + "]\n";
+        for (const Line& line : section.Added) {
+            out += line.Raw;
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+}  // namespace tavones

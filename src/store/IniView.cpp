@@ -1,0 +1,39 @@
+#include "store/IniView.h"
+
+#include "store/SettingsError.h"
+#include "util/Text.h"
+
+namespace tavones {
+
+std::string IniView::ReadString(std::string_view section, std::string_view name, std::string_view fallback) const {
+    const auto value = store_.Find(section, name);
+    if (!value) return std::string(fallback);
+    if (value->ValueType == StoredValue::Type::Other)
+        throw SettingsError("Invalid data type for '" + std::string(name) + "'");
+    const auto nul = value->Data.find('\0');
+    return nul == std::string::npos ? value->Data : value->Data.substr(0, nul);
+}
+
+std::int32_t IniView::ReadInteger(std::string_view section, std::string_view name, std::int32_t fallback) const {
+    const auto value = store_.Find(section, name);
+    if (!value) return fallback;
+    return TryParseInt(ReadString(section, name, {})).value_or(fallback);
+}
+
+bool IniView::ReadBool(std::string_view section, std::string_view name, bool fallback) const {
+    return ReadInteger(section, name, fallback ? 1 : 0) != 0;
+}
+
+void IniView::WriteString(std::string_view section, std::string_view name, std::string_view text) {
+    store_.Write(section, name, text);
+}
+
+void IniView::WriteInteger(std::string_view section, std::string_view name, std::int32_t value) {
+    WriteString(section, name, std::to_string(value));
+}
+
+void IniView::WriteBool(std::string_view section, std::string_view name, bool value) {
+    WriteString(section, name, value ? "1" : "0");
+}
+
+}  // namespace tavones
