@@ -127,23 +127,31 @@ std::size_t IniDocument::SectionIndex(std::string_view name, bool create) {
 IniDocument IniDocument::Parse(std::string_view text) {
     IniDocument doc;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    doc.text_.assign(text);
+    const std::string_view all = doc.text_;
+    std::size_t lineCount = 0;
+    for (std::size_t at = all.find('\n'); at != std::string_view::npos; at = all.find('\n', at + 1)) ++lineCount;
+    doc.lines_.reserve(lineCount + 1);
+
     std::size_t current = NoLine;  // the section the following values belong to
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view raw = text.substr(pos, end - pos);
-        pos = next;
+    while (pos < all.size()) {
+        std::size_t end = all.find('\n', pos);
+        const std::size_t next = end == std::string_view::npos ? all.size() : end + 1;
+        if (end == std::string_view::npos) end = all.size();
+        std::string_view raw = all.substr(pos, end - pos);
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
 
         Line line;
-        line.Raw = std::string(raw);
+        line.Offset = pos;
+        line.Length = raw.size();
+        pos = next;
         const std::size_t index = doc.lines_.size();
         const std::string_view trimmed = Trim(raw);
         if (!trimmed.empty() && trimmed.front() == '[') {
             const std::size_t close = trimmed.rfind(']');
-            const std::string_view name = close == std::string_view::npos ? std::string_view() : Trim(trimmed.substr(1, close - 1));
+            const std::string_view name =
+                close == std::string_view::npos ? std::string_view() : Trim(trimmed.substr(1, close - 1));
             if (!name.empty()) {
                 line.Kind = LineKind::Section;
                 current = doc.SectionIndex(name, true);
@@ -151,12 +159,14 @@ IniDocument IniDocument::Parse(std::string_view text) {
             }
         } else if (!trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#' && current != NoLine) {
             const std::size_t eq = trimmed.find('=');
-            const std::string_view name = eq == std::string_view::npos ? std::string_view() : Trim(trimmed.substr(0, eq));
+            const std::string_view name =
+                eq == std::string_view::npos ? std::string_view() : Trim(trimmed.substr(0, eq));
             if (!name.empty()) {
                 line.Kind = LineKind::Value;
-                line.Value = DecodeValue(Trim(trimmed.substr(eq + 1)));
-                auto [location, inserted] =
-                    doc.values_.try_emplace(ValueKey(doc.sections_[current].Name, name), ValueLocation{current, false, index, {}});
+                line.Value = doc.texts_.size();
+                doc.texts_.push_back(ValueText{DecodeValue(Trim(trimmed.substr(eq + 1))), {}, false});
+                auto [location, inserted] = doc.values_.try_emplace(ValueKey(doc.sections_[current].Name, name),
+                                                                    ValueLocation{current, false, index, {}});
                 if (!inserted) {
                     location->second.Earlier.push_back(location->second.Index);
                     location->second.Index = index;
@@ -164,7 +174,7 @@ IniDocument IniDocument::Parse(std::string_view text) {
                 doc.sections_[current].LastLine = index;
             }
         }
-        doc.lines_.push_back(std::move(line));
+        doc.lines_.push_back(line);
     }
     return doc;
 }
@@ -173,7 +183,7 @@ const std::string* IniDocument::Find(std::string_view section, std::string_view 
     const auto found = values_.find(ValueKey(section, name));
     if (found == values_.end()) return nullptr;
     const ValueLocation& at = found->second;
-    return at.Added ? &sections_[at.Section].Added[at.Index].Value : &lines_[at.Index].Value;
+    return at.Added ? &sections_[at.Section].Added[at.Index].Value : &texts_[lines_[at.Index].Value].Value;
 }
 
 bool IniDocument::Set(std::string_view section, std::string_view name, std::string_view value) {
@@ -182,23 +192,28 @@ bool IniDocument::Set(std::string_view section, std::string_view name, std::stri
     const auto found = values_.find(key);
     if (found != values_.end()) {
         ValueLocation& at = found->second;
-        Line& line = at.Added ? sections_[at.Section].Added[at.Index] : lines_[at.Index];
-        if (line.Value != value) {
-            line.Value = std::string(value);
-            line.Raw = std::string(name) + '=' + EncodeValue(value);
+        ValueText& text = at.Added ? sections_[at.Section].Added[at.Index] : texts_[lines_[at.Index].Value];
+        if (text.Value != value) {
+            text.Value = std::string(value);
+            text.Rebuilt = std::string(name) + '=' + EncodeValue(value);
+            text.Changed = true;
         }
         for (const std::size_t earlier : at.Earlier) lines_[earlier].Removed = true;
         at.Earlier.clear();
         return true;
     }
     const std::size_t s = SectionIndex(section, true);
-    Line line;
-    line.Kind = LineKind::Value;
-    line.Raw = std::string(name) + '=' + EncodeValue(value);
-    line.Value = std::string(value);
-    sections_[s].Added.push_back(std::move(line));
+    sections_[s].Added.push_back(ValueText{std::string(value), std::string(name) + '=' + EncodeValue(value), true});
     values_.emplace(key, ValueLocation{s, true, sections_[s].Added.size() - 1, {}});
     return true;
+}
+
+void IniDocument::AppendLine(std::string& out, std::size_t index) const {
+    const Line& line = lines_[index];
+    if (line.Removed) return;
+    if (line.Value != NoLine && texts_[line.Value].Changed) out += texts_[line.Value].Rebuilt;
+    else out.append(text_, line.Offset, line.Length);
+    out += '\n';
 }
 
 std::string IniDocument::Serialize() const {
@@ -207,16 +222,15 @@ std::string IniDocument::Serialize() const {
         if (sections_[s].LastLine != NoLine && !sections_[s].Added.empty()) addedAfter[sections_[s].LastLine].push_back(s);
     }
     std::string out;
+    out.reserve(text_.size() + 4096);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (!lines_[i].Removed) {
-            out += lines_[i].Raw;
-            out += '\n';
-        }
+        AppendLine(out, i);
+        if (addedAfter.empty()) continue;
         const auto after = addedAfter.find(i);
         if (after == addedAfter.end()) continue;
         for (const std::size_t s : after->second) {
-            for (const Line& line : sections_[s].Added) {
-                out += line.Raw;
+            for (const ValueText& added : sections_[s].Added) {
+                out += added.Rebuilt;
                 out += '\n';
             }
         }
@@ -225,8 +239,8 @@ std::string IniDocument::Serialize() const {
         if (section.LastLine != NoLine || section.Added.empty()) continue;
         if (!out.empty() && !out.ends_with("\n\n")) out += '\n';
         out += '[' + section.Name + "]\n";
-        for (const Line& line : section.Added) {
-            out += line.Raw;
+        for (const ValueText& added : section.Added) {
+            out += added.Rebuilt;
             out += '\n';
         }
     }

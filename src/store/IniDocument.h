@@ -47,33 +47,44 @@ public:
     static std::string EncodeValue(std::string_view value);
 
 private:
-    enum class LineKind { Other, Section, Value };
+    enum class LineKind : unsigned char { Other, Section, Value };
+    static constexpr std::size_t NoLine = static_cast<std::size_t>(-1);
+
+    // Kept small: a settings file may hold millions of (junk) lines.
     struct Line {
+        std::size_t Offset = 0;  // the line as read: text_[Offset, Offset + Length)
+        std::size_t Length = 0;
         LineKind Kind = LineKind::Other;
-        std::string Raw;    // the line as read, or as rebuilt after a change
-        std::string Value;  // Value lines: the decoded text
         bool Removed = false;
+        std::size_t Value = NoLine;  // Value lines: index into texts_
+    };
+    struct ValueText {
+        std::string Value;    // the decoded text
+        std::string Rebuilt;  // the line as it is written after a change
+        bool Changed = false;
     };
     struct SectionInfo {
         std::string Name;
         std::size_t LastLine = NoLine;  // where new values go after; NoLine for a new section
-        std::vector<Line> Added;       // new value lines, written after LastLine
+        std::vector<ValueText> Added;   // new values, written after LastLine
     };
     struct ValueLocation {
         std::size_t Section = 0;
-        bool Added = false;                // Index is into the section's Added lines
-        std::size_t Index = 0;
+        bool Added = false;                // Index is into the section's Added values
+        std::size_t Index = 0;             // else into lines_
         std::vector<std::size_t> Earlier;  // earlier duplicates in lines_, dropped on Set
     };
-    static constexpr std::size_t NoLine = static_cast<std::size_t>(-1);
 
     static std::string ValueKey(std::string_view section, std::string_view name);
     std::size_t SectionIndex(std::string_view name, bool create);
+    void AppendLine(std::string& out, std::size_t index) const;
 
+    std::string text_;  // the file as read, without its byte-order mark
     std::vector<Line> lines_;
-    std::vector<SectionInfo> sections_;                      // in order of first appearance
+    std::vector<ValueText> texts_;
+    std::vector<SectionInfo> sections_;                             // in order of first appearance
     std::unordered_map<std::string, std::size_t> sectionsByName_;  // folded name -> sections_
-    std::unordered_map<std::string, ValueLocation> values_;       // folded section '\n' folded name
+    std::unordered_map<std::string, ValueLocation> values_;        // folded section '\n' folded name
 };
 
 }  // namespace tavones

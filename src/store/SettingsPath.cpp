@@ -5,8 +5,9 @@ namespace {
 
 bool IsAbsolute(const std::optional<std::string>& path) { return path && !path->empty() && path->front() == '/'; }
 
+// "/" becomes empty, so that appending "/name" gives "/name".
 std::string WithoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    while (!path.empty() && path.back() == '/') path.pop_back();
     return path;
 }
 
@@ -18,7 +19,6 @@ std::optional<std::string> DefaultSettingsFilePath(const std::optional<std::stri
     if (IsAbsolute(xdgConfigHome)) configFolder = WithoutTrailingSlashes(*xdgConfigHome);
     else if (IsAbsolute(home)) configFolder = WithoutTrailingSlashes(*home) + "/.config";
     else return std::nullopt;
-    if (configFolder == "/") configFolder.clear();
     return configFolder + "/zandrel/Tavones Daro.ini";
 }
 
