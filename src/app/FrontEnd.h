@@ -16,6 +16,11 @@ class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
 
+    // False when no window can be shown (no display to connect to); then
+    // RunProgram ends window modes with a message instead of calling the
+    // methods below.
+    virtual bool CanOpenWindows() = 0;
+
     // smSettings and smHostSettings: the settings dialog over data's working
     // copies (owned by data.Startup().OwnerWindow in smHostSettings).
     // Returns the process exit status.

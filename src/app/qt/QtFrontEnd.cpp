@@ -1,6 +1,7 @@
 #include "app/qt/QtFrontEnd.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -27,6 +28,16 @@ QApplication& QtFrontEnd::Application() {
         QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
     }
     return *application_;
+}
+
+bool QtFrontEnd::CanOpenWindows() {
+    // Qt ends the process when it cannot reach a display; ask first.
+    if (application_) return true;
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
 }
 
 int QtFrontEnd::RunSettingsDialog(DataModule&) {

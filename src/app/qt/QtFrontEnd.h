@@ -16,6 +16,7 @@ public:
     QtFrontEnd(int& argc, char** argv);
     ~QtFrontEnd() override;
 
+    bool CanOpenWindows() override;
     int RunSettingsDialog(DataModule& data) override;
     int RunSaver(DataModule& data, const CommandLine& commandLine) override;
     void ShowError(const std::string& message) override;

@@ -1,0 +1,23 @@
+#include "app/PasswordHooks.h"
+
+namespace tavones {
+
+void PasswordHooks::ReadUsePassword() {
+    if (const auto setting = platform_.ReadScreenSaveUsePassword()) usePassword_ = *setting;
+}
+
+bool PasswordHooks::VerifySaverPassword() {
+    return platform_.VerifyScreenSavePassword(startup_.ParentWindow).value_or(true);
+}
+
+void PasswordHooks::ChangeSaverPassword() {
+    if (startup_.IsWin95Family) platform_.ChangeScreenSavePassword(startup_.ParentWindow);
+}
+
+bool PasswordHooks::MayClose() {
+    ReadUsePassword();
+    if (startup_.IsWin95Family && usePassword_ && startup_.SaverMode == smSaver) return VerifySaverPassword();
+    return true;
+}
+
+}  // namespace tavones
