@@ -48,9 +48,12 @@ bool IsWebAddress(std::string_view url) {
         return false;
     }
     if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return false;
+    // Only the characters a URL may hold (unreserved, reserved and "%"), so
+    // nothing in it can be read as a blank, a quote or an escape on its way
+    // to the browser.
+    static constexpr std::string_view kReserved = ":/?#[]@!$&'()*+,;=%";
     for (const char c : url) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte >= 0x7F || c == '\\') return false;
+        if (!IsUnreserved(c) && kReserved.find(c) == std::string_view::npos) return false;
     }
     return true;
 }

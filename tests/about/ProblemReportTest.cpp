@@ -85,7 +85,9 @@ TEST(WebAddress, OnlyAbsoluteHttpAddressesPass) {
         {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"mailto:a@b.example", false},
         {"zandrel.example", false}, {"https://zandrel.example/ x", false},
         {"https://zandrel.example/\r\nx", false}, {"https://z\xC3\xA4ndrel.example/", false},
-        {" https://zandrel.example/", false}, {"", false},
+        {" https://zandrel.example/", false}, {"", false}, {"https://zandrel.example/\"x", false},
+        {"https://zandrel.example/<x>", false}, {"https://zandrel.example/a\\b", false},
+        {"https://zandrel.example/%7E?a='b'", true},
     };
     for (const auto& c : cases) EXPECT_EQ(IsWebAddress(c.url), c.ok) << c.url;
 }

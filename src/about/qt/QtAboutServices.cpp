@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QLocale>
-#include <QUrl>
 #include <cstdlib>
 #include <vector>
 
@@ -48,10 +47,13 @@ std::string QtAboutServices::TimeSeparator() {
     return SeparatorFromPattern(QLocale::system().timeFormat(QLocale::ShortFormat).toStdString(), ":");
 }
 
+QUrl DesktopUrl(const std::string& url) {
+    return QUrl(QString::fromStdString(url), QUrl::StrictMode);
+}
+
 bool QtAboutServices::OpenUrl(const std::string& url) {
-    // Strict parsing keeps the URL exactly as encoded; anything that does not
-    // parse is refused rather than repaired.
-    const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
+    // Anything that does not parse is refused rather than repaired.
+    const QUrl parsed = DesktopUrl(url);
     return parsed.isValid() && QDesktopServices::openUrl(parsed);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QUrl>
+#include <string>
+
 #include "about/AboutServices.h"
 
 namespace tavones {
@@ -17,5 +20,9 @@ public:
     bool OpenUrl(const std::string& url) override;
     void Beep() override;
 };
+
+// The URL as the desktop gets it: parsed strictly, so the percent-encoding made
+// here reaches the mail client or browser unchanged; invalid when it does not parse.
+QUrl DesktopUrl(const std::string& url);
 
 }  // namespace tavones

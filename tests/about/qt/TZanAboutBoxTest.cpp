@@ -174,13 +174,16 @@ TEST_F(ZanAboutBox, KeepsItsDevicePixelsOnAScreenAt120PerInch) {
 TEST_F(ZanAboutBox, OkClosesEscapeDoesNot) {
     Fill();
     bool visibleAfterEscape = false;
+    QWidget* focused = nullptr;
     QTimer::singleShot(0, box.get(), [&] {
+        focused = box->focusWidget();
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(box.get(), &escape);
         visibleAfterEscape = box->isVisible();
         Control<QPushButton>("OKButton")->click();
     });
     box->Presenter().ShowAbout();
+    EXPECT_EQ(focused, Control("OKButton"));
     EXPECT_TRUE(visibleAfterEscape);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(box->result(), QDialog::Accepted);
