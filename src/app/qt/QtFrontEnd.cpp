@@ -4,12 +4,15 @@
 #include <cstdlib>
 
 #include <QGuiApplication>
+#include <QtGlobal>
 #include <QMessageBox>
 #include <QScreen>
 #include <QString>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include "app/qt/SaverLaunch.h"
 
 namespace tavones {
 
@@ -23,6 +26,12 @@ QtFrontEnd::~QtFrontEnd() = default;
 
 QApplication& QtFrontEnd::Application() {
     if (!application_) {
+        // Preview and screen-saver hosts name X11 windows; only Qt's X11
+        // platform can draw into them, whatever the session prefers.
+        const char* display = std::getenv("DISPLAY");
+        if (display != nullptr && *display != '\0' &&
+            NeedsX11(std::vector<std::string>(argv_ + 1, argv_ + argc_), std::getenv("XSCREENSAVER_WINDOW")))
+            qputenv("QT_QPA_PLATFORM", "xcb");
         application_ = std::make_unique<QApplication>(argc_, argv_);
         QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
         QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
@@ -46,10 +55,9 @@ int QtFrontEnd::RunSettingsDialog(DataModule&) {
     return 0;
 }
 
-int QtFrontEnd::RunSaver(DataModule&, const CommandLine&) {
+int QtFrontEnd::RunSaver(DataModule& data, const CommandLine& commandLine) {
     Application();
-    std::fputs("tavones-daro: the saver window is not built yet\n", stderr);
-    return 0;
+    return RunSaverWindow(data, commandLine);
 }
 
 void QtFrontEnd::ShowError(const std::string& message) {

@@ -1,0 +1,90 @@
+#include "app/qt/SaverLaunch.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include <QEventLoop>
+
+#include "app/CommandLine.h"
+#include "app/DataModule.h"
+#include "app/HooksPasswordGate.h"
+#include "app/PasswordHooks.h"
+#include "saver/qt/TfmTavlyMainForm.h"
+
+namespace tavones {
+namespace {
+
+std::optional<TfmTavlyMainForm::Config> ConfigFor(const CommandLine& commandLine) {
+    const StartupState& startup = commandLine.Startup;
+    TfmTavlyMainForm::Config config;
+    config.Seed = commandLine.Seed;
+    switch (commandLine.Display) {
+        case SaverDisplay::Standard:
+            if (startup.SaverMode == smPreview) {
+                // No host window named: there is nothing to preview into.
+                if (startup.ParentWindow == 0) return std::nullopt;
+                config.Placement = SaverPlacement::Preview;
+                config.Window = startup.ParentWindow;
+            } else {
+                config.Placement = SaverPlacement::FullScreen;
+            }
+            break;
+        case SaverDisplay::HostWindow:
+            config.Placement = SaverPlacement::HostWindow;
+            config.Window = commandLine.DisplayWindow;
+            break;
+        case SaverDisplay::RootWindow:
+            config.Placement = SaverPlacement::RootWindow;
+            break;
+        case SaverDisplay::OrdinaryWindow:
+            config.Placement = SaverPlacement::OrdinaryWindow;
+            break;
+    }
+    return config;
+}
+
+}  // namespace
+
+int RunSaverWindow(DataModule& data, const CommandLine& commandLine) {
+    const std::optional<TfmTavlyMainForm::Config> config = ConfigFor(commandLine);
+    if (!config) return 0;
+    PasswordHooks hooks(data.Startup(), data.Platform());
+    HooksPasswordGate gate(data.Startup(), hooks);
+    TfmTavlyMainForm form(data.CurrentSettings(), &gate, *config);
+    // A host window that is already gone: nothing ran, the run ends.
+    if (!form.FormCreate()) return 0;
+
+    QEventLoop loop;
+    QObject::connect(&form, &TfmTavlyMainForm::Closed, &loop, &QEventLoop::quit);
+    QObject::connect(&form, &TfmTavlyMainForm::HostWindowGone, &form, [&data, &form] {
+        form.FormDestroy();
+        int status = 0;
+        try {
+            data.Finish();
+        } catch (const std::exception& error) {
+            // Nobody is looking at a host window that has gone: no error box.
+            std::fprintf(stderr, "tavones-daro: %s.\n", error.what());
+            status = 1;
+        }
+        std::fflush(nullptr);
+        std::_Exit(status);
+    });
+    loop.exec();
+    form.FormDestroy();
+    return 0;
+}
+
+bool NeedsX11(const std::vector<std::string>& args, const char* xscreensaverWindow) {
+    if (xscreensaverWindow != nullptr && *xscreensaverWindow != '\0') return true;
+    for (const std::string& arg : args) {
+        if (arg == "-root" || arg == "--root" || arg == "-window-id" || arg == "--window-id" ||
+            arg.starts_with("--window-id=") || arg.starts_with("--root="))
+            return true;
+    }
+    // "/p ID" and its spellings: the preview's host is an X11 window.
+    if (args.size() >= 2 && args[0].size() == 2 && (args[0][1] == 'p' || args[0][1] == 'P')) return true;
+    return false;
+}
+
+}  // namespace tavones

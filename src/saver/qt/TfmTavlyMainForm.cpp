@@ -1,0 +1,351 @@
+#include "saver/qt/TfmTavlyMainForm.h"
+
+#include <cstdio>
+#include <exception>
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "gfx/FreeTypeFontSet.h"
+#include "saver/qt/ForeignWindowWatcher.h"
+#include "saver/qt/SaverSurface.h"
+#include "saver/qt/UnixSignalNotifier.h"
+#include "saver/qt/XcbConnection.h"
+
+namespace tavones {
+namespace {
+
+// Frame figures for measuring (scripts/measure-saver): enable with
+// QT_LOGGING_RULES="tavones.saver.frames.info=true".
+Q_LOGGING_CATEGORY(FrameLog, "tavones.saver.frames", QtWarningMsg)
+
+const char* const WindowTitle = "Tavones Daro";
+// The ordinary window's first size, when the screen has room for it.
+constexpr int OrdinaryWidth = 1024;
+constexpr int OrdinaryHeight = 768;
+
+// The saver runs without text rather than not at all: a screen-saver host
+// restarts a hack that fails to start, over and over.
+std::unique_ptr<TextRenderer> OpenFonts() {
+    try {
+        return std::make_unique<FreeTypeFontSet>();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tavones-daro: no font, drawing without text: %s\n", error.what());
+        return nullptr;
+    }
+}
+
+QSize PrimaryScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().size() : QSize(OrdinaryWidth, OrdinaryHeight);
+}
+
+qreal PrimaryPixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+QSize ToLogical(QSize deviceSize, qreal ratio) {
+    if (ratio <= 0) return deviceSize;
+    return QSize(static_cast<int>(deviceSize.width() / ratio), static_cast<int>(deviceSize.height() / ratio));
+}
+
+}  // namespace
+
+TfmTavlyMainForm::TfmTavlyMainForm(Settings& settings, PasswordGate* gate, const Config& config, QObject* parent)
+    : QObject(parent),
+      settings_(settings),
+      config_(config),
+      inputCloses_(config.Placement == SaverPlacement::FullScreen || config.Placement == SaverPlacement::Preview),
+      fonts_(OpenFonts()),
+      scene_(settings, clock_, timeOfDay_, fonts_.get(), config.Placement == SaverPlacement::Preview),
+      run_(settings, clock_, *this, gate) {}
+
+TfmTavlyMainForm::~TfmTavlyMainForm() {
+    FormDestroy();
+    // The surfaces are children of the foreign window's stand-in: they go first.
+    surfaces_.clear();
+    host_.reset();
+}
+
+bool TfmTavlyMainForm::FormCreate() {
+    if (created_) return true;
+    // CreateObjects: the run and the renderer own their objects already.
+    run_.InitRun(config_.Seed);
+    scene_.InitRun();
+    if (!StartDisplay()) {
+        run_.FinishRun();
+        return false;
+    }
+    created_ = true;
+    return true;
+}
+
+bool TfmTavlyMainForm::StartDisplay() {
+    if (!CreateSurfaces()) return false;
+    laidOutFor_ = LayoutScreenSize();
+    scene_.StartDisplay(run_, laidOutFor_.width(), laidOutFor_.height(), nullptr);
+
+    signals_ = std::make_unique<UnixSignalNotifier>();
+    connect(signals_.get(), &UnixSignalNotifier::Received, this, [this](int) { Close(); });
+
+    SetRunning(true);
+    for (std::size_t i = 0; i < surfaces_.size(); ++i) {
+        SaverSurface& surface = *surfaces_[i];
+        if (config_.Placement == SaverPlacement::FullScreen) {
+            surface.showFullScreen();
+        } else {
+            surface.show();
+        }
+    }
+    return true;
+}
+
+bool TfmTavlyMainForm::CreateSurfaces() {
+    auto makeSurface = [this](QWindow* parent) -> SaverSurface& {
+        surfaces_.push_back(std::make_unique<SaverSurface>(parent));
+        SaverSurface& surface = *surfaces_.back();
+        surface.setTitle(QString::fromUtf8(WindowTitle));
+        ConnectInput(surface);
+        return surface;
+    };
+
+    XcbConnection::WindowId hostWindow = config_.Window;
+    switch (config_.Placement) {
+        case SaverPlacement::FullScreen: {
+            // One window per screen, so each covers its screen at its own pixel
+            // ratio; the run shows on the primary one, the others stay black.
+            QList<QScreen*> screens = QGuiApplication::screens();
+            QScreen* primary = QGuiApplication::primaryScreen();
+            if (primary != nullptr) {
+                screens.removeAll(primary);
+                screens.prepend(primary);
+            }
+            for (QScreen* screen : screens) {
+                SaverSurface& surface = makeSurface(nullptr);
+                surface.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+                surface.setScreen(screen);
+                surface.setGeometry(screen->geometry());
+                surface.setCursor(Qt::BlankCursor);
+            }
+            if (surfaces_.empty()) {
+                SaverSurface& surface = makeSurface(nullptr);
+                surface.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+                surface.setCursor(Qt::BlankCursor);
+            }
+            for (std::size_t i = 1; i < surfaces_.size(); ++i) {
+                SaverSurface* black = surfaces_[i].get();
+                connect(black, &SaverSurface::Exposed, black, &SaverSurface::PresentBlack);
+            }
+            break;
+        }
+        case SaverPlacement::OrdinaryWindow: {
+            SaverSurface& surface = makeSurface(nullptr);
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            QSize size(OrdinaryWidth, OrdinaryHeight);
+            if (screen != nullptr) size = size.boundedTo(screen->availableSize() * 9 / 10);
+            surface.resize(size);
+            surface.setMinimumSize(QSize(64, 48));
+            break;
+        }
+        case SaverPlacement::RootWindow: {
+            std::unique_ptr<XcbConnection> connection = XcbConnection::Open();
+            if (!connection) return false;
+            hostWindow = connection->VirtualRoot();
+            if (hostWindow == connection->RootWindow()) {
+                // A real root takes no child we could present in; a window
+                // covering the desktop beneath the others stands in for it.
+                const std::optional<QSize> rootSize = connection->WindowSize(hostWindow);
+                if (!rootSize) return false;
+                hostDeviceSize_ = *rootSize;
+                SaverSurface& surface = makeSurface(nullptr);
+                surface.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
+                                 Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+                surface.setGeometry(QRect(QPoint(0, 0), ToLogical(hostDeviceSize_, PrimaryPixelRatio())));
+                break;
+            }
+            [[fallthrough]];
+        }
+        case SaverPlacement::Preview:
+        case SaverPlacement::HostWindow: {
+            watcher_ = std::make_unique<ForeignWindowWatcher>(hostWindow);
+            const std::optional<QSize> hostSize = watcher_->Start();
+            if (!hostSize) return false;
+            hostDeviceSize_ = *hostSize;
+            host_.reset(QWindow::fromWinId(hostWindow));
+            if (!host_) return false;
+            SaverSurface& surface = makeSurface(host_.get());
+            if (config_.Placement != SaverPlacement::Preview) surface.setFlag(Qt::WindowTransparentForInput);
+            surface.setGeometry(QRect(QPoint(0, 0), ToLogical(hostDeviceSize_, PrimaryPixelRatio())));
+            connect(watcher_.get(), &ForeignWindowWatcher::Resized, this, &TfmTavlyMainForm::HostResized);
+            connect(watcher_.get(), &ForeignWindowWatcher::Destroyed, this, [this] {
+                SetRunning(false);
+                emit HostWindowGone();
+            });
+            break;
+        }
+    }
+    SaverSurface& main = *surfaces_[0];
+    connect(&main, &SaverSurface::Exposed, this, &TfmTavlyMainForm::FormPaint);
+    connect(&main, &SaverSurface::Resized, this, &TfmTavlyMainForm::FormResize);
+    return true;
+}
+
+QSize TfmTavlyMainForm::LayoutScreenSize() const {
+    switch (config_.Placement) {
+        case SaverPlacement::FullScreen:
+        case SaverPlacement::Preview:
+            return PrimaryScreenSize();
+        case SaverPlacement::HostWindow:
+        case SaverPlacement::RootWindow:
+            return ToLogical(hostDeviceSize_, surfaces_.empty() ? PrimaryPixelRatio() : surfaces_[0]->devicePixelRatio());
+        case SaverPlacement::OrdinaryWindow:
+            return surfaces_.empty() ? QSize() : surfaces_[0]->size();
+    }
+    return PrimaryScreenSize();
+}
+
+QSize TfmTavlyMainForm::FrameTargetSize() const {
+    // The preview's renderer scales the scene into the host's pixels itself.
+    if (config_.Placement == SaverPlacement::Preview) return surfaces_[0]->DeviceSize();
+    const SceneLayout& layout = scene_.Layout();
+    return QSize(layout.SceneWidth, layout.SceneHeight);
+}
+
+void TfmTavlyMainForm::SetRunning(bool on) {
+    if (on == Running()) return;
+    if (on) {
+        timer_ = std::make_unique<QTimer>();
+        timer_->setTimerType(Qt::PreciseTimer);
+        timer_->setInterval(run_.TimerInterval());
+        connect(timer_.get(), &QTimer::timeout, this, &TfmTavlyMainForm::TimerFired);
+        timer_->start();
+    } else {
+        timer_.reset();
+    }
+    scene_.SetRunning(on);
+}
+
+void TfmTavlyMainForm::TimerFired() {
+    // Nothing may leave a Qt event handler by an exception; a failed step is
+    // reported and the next tick runs as usual.
+    try {
+        run_.TimerFired();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tavones-daro: %s\n", error.what());
+    }
+}
+
+void TfmTavlyMainForm::FormPaint() {
+    if (!run_.MayPaint() || closed_ || surfaces_.empty()) return;
+    if (config_.Placement == SaverPlacement::FullScreen && !keyboardGrabbed_) {
+        // Keys must reach the saver whatever window had the focus before; a
+        // grab works only once the window is shown.
+        surfaces_[0]->requestActivate();
+        keyboardGrabbed_ = surfaces_[0]->setKeyboardGrabEnabled(true);
+    }
+    if (surfaces_[0]->ShowAgain()) return;
+    PresentFrame(true);
+}
+
+void TfmTavlyMainForm::FormResize() {
+    if (destroyed_ || surfaces_.empty()) return;
+    const QSize screen = LayoutScreenSize();
+    if (screen == laidOutFor_ || screen.isEmpty()) return;
+    laidOutFor_ = screen;
+    scene_.ComputeLayout(run_, screen.width(), screen.height());
+}
+
+void TfmTavlyMainForm::HostResized(QSize deviceSize) {
+    if (deviceSize == hostDeviceSize_ || surfaces_.empty()) return;
+    hostDeviceSize_ = deviceSize;
+    surfaces_[0]->setGeometry(QRect(QPoint(0, 0), ToLogical(deviceSize, surfaces_[0]->devicePixelRatio())));
+    FormResize();
+}
+
+void TfmTavlyMainForm::RenderFrame(SaverRun&) { PresentFrame(false); }
+
+void TfmTavlyMainForm::PresentFrame(bool recount) {
+    if (surfaces_.empty()) return;
+    if (recount) {
+        // A frame drawn again between two steps counts the same creatures
+        // once more; start its counts afresh so the census, the panel and the
+        // next repopulation check see each creature once.
+        World& world = run_.world();
+        world.CensusCounts->fill(0);
+        world.MaleCounts.fill(0);
+        world.FemaleCounts.fill(0);
+        world.PopulationTotal = 0;
+    }
+    const bool shown = surfaces_[0]->Present(FrameTargetSize(), [this](Bitmap& target) {
+        scene_.SetWindow(&target);
+        scene_.RenderFrame(run_);
+        scene_.SetWindow(nullptr);
+    });
+    if (!shown) return;
+    if (++presentedFrames_ == 1) {
+        firstFrameTicks_ = clock_.TickCount();
+        qCInfo(FrameLog, "first frame at %lld ms since the epoch",
+               static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    }
+}
+
+void TfmTavlyMainForm::ConnectInput(SaverSurface& surface) {
+    connect(&surface, &SaverSurface::Clicked, this, &TfmTavlyMainForm::FormClick);
+    connect(&surface, &SaverSurface::DoubleClicked, this, &TfmTavlyMainForm::FormClick);
+    connect(&surface, &SaverSurface::KeyPressed, this, &TfmTavlyMainForm::FormKeyDown);
+    connect(&surface, &SaverSurface::MouseButton, this, &TfmTavlyMainForm::FormMouseDown);
+    connect(&surface, &SaverSurface::MouseMoved, this, &TfmTavlyMainForm::FormMouseDown);
+    connect(&surface, &SaverSurface::CloseRequested, this, [this] {
+        if (config_.Placement == SaverPlacement::OrdinaryWindow) {
+            Close();
+        } else {
+            FormClick();
+        }
+    });
+}
+
+void TfmTavlyMainForm::FormClick() {
+    if (inputCloses_ && !closed_ && run_.RequestClose()) Close();
+}
+
+void TfmTavlyMainForm::FormKeyDown(int key) {
+    if (config_.Placement == SaverPlacement::OrdinaryWindow) {
+        if (key == Qt::Key_Escape || key == Qt::Key_Q) Close();
+        return;
+    }
+    FormClick();
+}
+
+void TfmTavlyMainForm::FormMouseDown() {
+    if (inputCloses_ && !closed_ && run_.NoteMouseActivity()) Close();
+}
+
+void TfmTavlyMainForm::Close() {
+    if (closed_) return;
+    closed_ = true;
+    SetRunning(false);
+    for (auto& surface : surfaces_) surface->hide();
+    emit Closed();
+}
+
+void TfmTavlyMainForm::FormDestroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (!created_) return;
+    SetRunning(false);
+    run_.FinishRun();
+    if (presentedFrames_ > 0)
+        qCInfo(FrameLog, "presented %lld frames in %lld ms from the first", static_cast<long long>(presentedFrames_),
+               static_cast<long long>(clock_.TickCount() - firstFrameTicks_));
+}
+
+void TfmTavlyMainForm::SetBackColor(TColor color) { scene_.SetBackColor(color); }
+
+void TfmTavlyMainForm::SetForeColor(TColor color) { scene_.SetForeColor(color); }
+
+}  // namespace tavones

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "FakePlatformServices.h"
+#include "app/HooksPasswordGate.h"
+#include "app/PasswordHooks.h"
+#include "saver/CountingFrameRenderer.h"
+#include "saver/MillisecondClock.h"
+#include "saver/SaverRun.h"
+#include "store/Defaults.h"
+
+namespace tavones {
+namespace {
+
+class FixedClock final : public MillisecondClock {
+public:
+    std::int64_t TickCount() override { return 1000; }
+};
+
+// The run loop asking the platform through the hooks, as the saver window
+// wires them.
+TEST(SaverCloseTest, RunLoopClosesByThePlatformsPasswordRules) {
+    struct Case {
+        const char* what;
+        bool win95;
+        tSaverMode mode;
+        bool setting;
+        std::optional<bool> verified;
+        bool closes;
+        std::size_t verifyCalls;
+    };
+    const Case cases[] = {
+        {"linux: closes at once", false, smSaver, true, false, true, 0},
+        {"win95 saver, verification refused: keeps running", true, smSaver, true, false, false, 1},
+        {"win95 saver, verified", true, smSaver, true, true, true, 1},
+        {"win95 preview never asks", true, smPreview, true, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        FakePlatformServices platform;
+        platform.Win95Family = c.win95;
+        platform.UsePasswordSetting = c.setting;
+        platform.VerifyAnswer = c.verified;
+        StartupState startup;
+        startup.SaverMode = c.mode;
+        startup.IsWin95Family = c.win95;
+        startup.IsPreview = c.mode == smPreview;
+        PasswordHooks hooks(startup, platform);
+        HooksPasswordGate gate(startup, hooks);
+        Settings settings;
+        RestoreDefaults(settings);
+        FixedClock clock;
+        CountingFrameRenderer renderer;
+        SaverRun run(settings, clock, renderer, &gate);
+        run.InitRun(1);
+        EXPECT_EQ(run.RequestClose(), c.closes) << c.what;
+        EXPECT_EQ(platform.VerifyCalls.size(), c.verifyCalls) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace tavones

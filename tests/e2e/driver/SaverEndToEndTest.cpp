@@ -1,0 +1,348 @@
+// The saver as a user and as screen-saver hosts meet it: the real program
+// on an Xvfb of the test's own, looked at through screenshots, driven with
+// xdotool and host windows the test makes.
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "ChildProcess.h"
+#include "XClient.h"
+#include "XvfbServer.h"
+#include "gfx/PngFile.h"
+
+namespace tavones::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr int ScreenWidth = 1024;
+constexpr int ScreenHeight = 768;
+constexpr int PanelWidth = 170;
+
+// Scrolling off, so the panel stays at the right edge where the test looks.
+const char* const StillSettings = "[Saver Options]\nHoriz Scroll=0\nVert Scroll=0\n";
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return condition();
+}
+
+int Red(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
+int Green(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
+int Blue(std::uint32_t p) { return static_cast<int>(p & 0xFF); }
+
+// Pixels in the rectangle [x0, x1) x [y0, y1) that pass `test`.
+int Count(const Bitmap& picture, int x0, int y0, int x1, int y1, const std::function<bool(std::uint32_t)>& test) {
+    int count = 0;
+    for (int y = std::max(0, y0); y < std::min(y1, picture.Height()); ++y)
+        for (int x = std::max(0, x0); x < std::min(x1, picture.Width()); ++x)
+            if (test(picture.Pixel(x, y))) ++count;
+    return count;
+}
+
+// The default text colour (aqua) at full strength: the panel's text.
+bool IsText(std::uint32_t p) { return Red(p) < 40 && Green(p) > 200 && Blue(p) > 200; }
+bool IsHostGrey(std::uint32_t p) { return (p & 0xFFFFFF) == 0x808080; }
+// Neither the black background nor a host window's grey: creatures (their
+// pictures, marks and energy numbers) or the panel.
+bool IsDrawn(std::uint32_t p) { return (p & 0xFFFFFF) != 0 && !IsHostGrey(p); }
+
+class SaverEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tavones-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        fs::create_directories(dir_ / "config");
+        fs::create_directories(dir_ / "runtime");
+        fs::permissions(dir_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        settings_ = (dir_ / "settings.ini").string();
+        log_ = (dir_ / "saver.log").string();
+    }
+
+    void TearDown() override {
+        saver_.reset();
+        xvfb_.reset();
+        if (HasFailure()) {
+            std::ifstream log(log_);
+            std::stringstream text;
+            text << log.rdbuf();
+            std::printf("--- saver output ---\n%s--- end ---\n", text.str().c_str());
+        }
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    void StartX(int width = ScreenWidth, int height = ScreenHeight) {
+        xvfb_ = std::make_unique<XvfbServer>(width, height);
+        ASSERT_TRUE(xvfb_->Running()) << "Xvfb did not start";
+        x_ = std::make_unique<XClient>(xvfb_->Display());
+        ASSERT_TRUE(x_->Connected());
+    }
+
+    std::map<std::string, std::string> Environment() const {
+        return {{"DISPLAY", xvfb_->Display()},
+                {"HOME", dir_.string()},
+                {"XDG_CONFIG_HOME", (dir_ / "config").string()},
+                {"XDG_RUNTIME_DIR", (dir_ / "runtime").string()},
+                {"QT_QPA_PLATFORM", ""},
+                {"WAYLAND_DISPLAY", ""},
+                {"XSCREENSAVER_WINDOW", ""}};
+    }
+
+    void WriteSettings(const std::string& text) { std::ofstream(settings_) << text; }
+
+    void StartSaver(std::vector<std::string> args, std::map<std::string, std::string> extraEnvironment = {}) {
+        args.insert(args.begin(), TAVONES_EXE);
+        args.push_back("--settings");
+        args.push_back(settings_);
+        std::map<std::string, std::string> environment = Environment();
+        for (auto& [name, value] : extraEnvironment) environment[name] = value;
+        saver_ = std::make_unique<ChildProcess>(args, environment, log_);
+        ASSERT_TRUE(saver_->Started());
+    }
+
+    // xdotool with the test's display; true when it succeeded.
+    bool XDoTool(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        ChildProcess tool(args, Environment(), log_);
+        return tool.WaitFor(10s) == 0;
+    }
+
+    bool XRandr(std::vector<std::string> args) {
+        args.insert(args.begin(), "xrandr");
+        ChildProcess tool(args, Environment(), log_);
+        return tool.WaitFor(10s) == 0;
+    }
+
+    bool SettingsWritten() const { return fs::exists(settings_) && fs::file_size(settings_) > 100; }
+
+    // The saver's window on the root: the top-level window that is mapped
+    // and covers the screen.
+    bool FullScreenShowsRun(Bitmap* picture = nullptr) {
+        Bitmap shot = x_->Grab(x_->Root());
+        const int panelLeft = ScreenWidth - PanelWidth;
+        const bool panel = Count(shot, panelLeft, 0, ScreenWidth, ScreenHeight, IsText) > 300;
+        const bool creatures = Count(shot, 0, 0, panelLeft, ScreenHeight, IsDrawn) > 300;
+        if (picture != nullptr) *picture = shot;
+        return panel && creatures;
+    }
+
+    fs::path dir_;
+    std::string settings_;
+    std::string log_;
+    std::unique_ptr<XvfbServer> xvfb_;
+    std::unique_ptr<XClient> x_;
+    std::unique_ptr<ChildProcess> saver_;
+};
+
+TEST_F(SaverEndToEndTest, FullScreenShowsSceneAndPanelAndAClickClosesItAndSaves) {
+    StartX();
+    WriteSettings(StillSettings);
+    StartSaver({"/s"});
+    Bitmap shot;
+    const bool shown = WaitUntil([&] { return FullScreenShowsRun(&shot); }, 15s);
+    // The picture of the real window, for the documentation and for a look
+    // when this fails.
+    if (const char* path = std::getenv("TAVONES_E2E_SCREENSHOT")) WritePng(shot, path);
+    ASSERT_TRUE(shown) << "no scene with panel on the screen";
+    // Frames keep coming: the picture changes as the creatures move.
+    const Bitmap first = x_->Grab(x_->Root());
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const Bitmap now = x_->Grab(x_->Root());
+            return Count(now, 0, 0, ScreenWidth, ScreenHeight, [](std::uint32_t) { return true; }) ==
+                       ScreenWidth * ScreenHeight &&
+                   std::memcmp(now.Row(0), first.Row(0), sizeof(std::uint32_t) * ScreenWidth * ScreenHeight) != 0;
+        },
+        5s));
+    std::remove(settings_.c_str());
+    ASSERT_TRUE(XDoTool({"click", "1"}));
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
+    EXPECT_TRUE(SettingsWritten());
+}
+
+TEST_F(SaverEndToEndTest, ThreeMouseEventsAreToleratedAndAKeyCloses) {
+    StartX();
+    StartSaver({"/s"});
+    ASSERT_TRUE(WaitUntil([&] { return FullScreenShowsRun(); }, 15s));
+    ASSERT_TRUE(XDoTool({"mousemove", "100", "100"}));
+    ASSERT_TRUE(XDoTool({"mousemove", "200", "150"}));
+    ASSERT_TRUE(XDoTool({"mousemove", "300", "200"}));
+    EXPECT_FALSE(saver_->WaitFor(1s)) << "closed before the fourth mouse event";
+    ASSERT_TRUE(XDoTool({"key", "space"}));
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
+}
+
+TEST_F(SaverEndToEndTest, SigtermClosesAsInputDoesAndSaves) {
+    StartX();
+    StartSaver({"/s"});
+    ASSERT_TRUE(WaitUntil([&] { return FullScreenShowsRun(); }, 15s));
+    std::remove(settings_.c_str());
+    saver_->Signal(SIGTERM);
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
+    EXPECT_TRUE(SettingsWritten());
+}
+
+TEST_F(SaverEndToEndTest, PreviewDrawsIntoTheHostWindowAndEndsWhenItIsDestroyed) {
+    StartX();
+    const std::uint32_t host = x_->CreateWindow(10, 10, 200, 150);
+    StartSaver({"/p", std::to_string(host)});
+    auto drawn = [&] {
+        const Bitmap shot = x_->Grab(host);
+        return !x_->Children(host).empty() && Count(shot, 0, 0, 200, 150, IsHostGrey) == 0 &&
+               Count(shot, 0, 0, 200, 150, IsDrawn) > 20;
+    };
+    ASSERT_TRUE(WaitUntil(drawn, 15s)) << "no preview in the host window";
+    // The host resizes its preview: the saver's child follows.
+    x_->ResizeWindow(host, 300, 200);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const std::vector<std::uint32_t> children = x_->Children(host);
+            return !children.empty() && x_->Size(children[0]) == std::make_pair(300, 200);
+        },
+        5s));
+    x_->DestroyWindow(host);
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
+    EXPECT_FALSE(fs::exists(settings_)) << "the preview saved the settings";
+}
+
+TEST_F(SaverEndToEndTest, PreviewOfAWindowThatDoesNotExistEndsAtOnce) {
+    StartX();
+    StartSaver({"/p", "12345"});
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
+    EXPECT_FALSE(fs::exists(settings_));
+}
+
+TEST_F(SaverEndToEndTest, HostWindowModeFillsTheHostsWindowIgnoresInputAndSavesOnSigterm) {
+    StartX();
+    const std::uint32_t host = x_->CreateWindow(0, 0, 640, 480);
+    const std::uint32_t decoy = x_->CreateWindow(700, 0, 100, 100);
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%x", decoy);
+    // --window-id wins over --root and the variable, as the host's settings
+    // preview relies on.
+    StartSaver({"--root", "--window-id", std::to_string(host)}, {{"XSCREENSAVER_WINDOW", hex}});
+    auto drawn = [&] {
+        const std::vector<std::uint32_t> children = x_->Children(host);
+        const Bitmap shot = x_->Grab(host);
+        return !children.empty() && x_->Size(children[0]) == std::make_pair(640, 480) &&
+               Count(shot, 0, 0, 640, 480, IsHostGrey) == 0 && Count(shot, 0, 0, 640, 480, IsDrawn) > 100;
+    };
+    ASSERT_TRUE(WaitUntil(drawn, 15s)) << "the host's window was not filled";
+    EXPECT_TRUE(x_->Children(decoy).empty());
+    ASSERT_TRUE(XDoTool({"mousemove", "100", "100", "click", "1"}));
+    ASSERT_TRUE(XDoTool({"key", "space"}));
+    EXPECT_FALSE(saver_->WaitFor(1s)) << "input closed a run the host owns";
+    std::remove(settings_.c_str());
+    saver_->Signal(SIGTERM);
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
+    EXPECT_TRUE(SettingsWritten());
+}
+
+TEST_F(SaverEndToEndTest, XScreenSaverVariableNamesTheWindowForRoot) {
+    StartX();
+    const std::uint32_t host = x_->CreateWindow(0, 0, 320, 240);
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%x", host);
+    StartSaver({"-root"}, {{"XSCREENSAVER_WINDOW", hex}});
+    ASSERT_TRUE(WaitUntil([&] { return Count(x_->Grab(host), 0, 0, 320, 240, IsDrawn) > 50; }, 15s));
+    saver_->Signal(SIGINT);
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
+    EXPECT_TRUE(SettingsWritten());
+}
+
+TEST_F(SaverEndToEndTest, OrdinaryWindowClosesOnQOnlyAndSaves) {
+    StartX();
+    StartSaver({"--window"});
+    auto window = [&]() -> std::uint32_t {
+        for (std::uint32_t w : x_->Children(x_->Root()))
+            if (x_->Viewable(w) && x_->Size(w).first >= 200) return w;
+        return 0;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return window() != 0 && Count(x_->Grab(window()), 0, 0, 4000, 4000, IsText) > 100; },
+                          15s));
+    ASSERT_TRUE(XDoTool({"mousemove", "300", "300", "click", "1"}));
+    ASSERT_TRUE(XDoTool({"key", "space"}));
+    EXPECT_FALSE(saver_->WaitFor(1s)) << "ordinary input closed the window";
+    ASSERT_TRUE(XDoTool({"key", "q"}));
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
+    EXPECT_TRUE(SettingsWritten());
+}
+
+TEST_F(SaverEndToEndTest, HighDpiScalesTheLogicalSceneByWholePixels) {
+    StartX();
+    WriteSettings(StillSettings);
+    StartSaver({"/s"}, {{"QT_SCALE_FACTOR", "2"}});
+    // A scene of 512 x 384 logical pixels, its panel 170 of them wide.
+    Bitmap shot;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            shot = x_->Grab(x_->Root());
+            return Count(shot, ScreenWidth - 2 * PanelWidth, 0, ScreenWidth - PanelWidth, ScreenHeight, IsText) > 300;
+        },
+        15s));
+    // Nearest-pixel scaling: every scene pixel is a uniform 2 x 2 block.
+    int blurred = 0;
+    for (int y = 0; y + 1 < shot.Height(); y += 2)
+        for (int x = 0; x + 1 < shot.Width(); x += 2) {
+            const std::uint32_t p = shot.Pixel(x, y);
+            if (shot.Pixel(x + 1, y) != p || shot.Pixel(x, y + 1) != p || shot.Pixel(x + 1, y + 1) != p) ++blurred;
+        }
+    EXPECT_EQ(blurred, 0);
+    saver_->Signal(SIGTERM);
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
+}
+
+TEST_F(SaverEndToEndTest, FullScreenCoversEveryScreenWithTheRunOnThePrimary) {
+    // One X screen split into two monitors side by side, as a desktop with
+    // two displays has.
+    StartX(2 * ScreenWidth, ScreenHeight);
+    const std::string half = std::to_string(ScreenWidth) + "/260x" + std::to_string(ScreenHeight) + "/195";
+    if (!XRandr({"--setmonitor", "left", half + "+0+0", "screen"}) ||
+        !XRandr({"--setmonitor", "right", half + "+" + std::to_string(ScreenWidth) + "+0", "none"}))
+        GTEST_SKIP() << "xrandr cannot split the screen";
+    WriteSettings(StillSettings);
+    StartSaver({"/s"});
+    Bitmap shot;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            shot = x_->Grab(x_->Root());
+            return shot.Width() == 2 * ScreenWidth &&
+                   Count(shot, ScreenWidth - PanelWidth, 0, ScreenWidth, ScreenHeight, IsText) > 300;
+        },
+        15s));
+    // The second screen is black, not the desktop's background.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            shot = x_->Grab(x_->Root());
+            return Count(shot, ScreenWidth, 0, 2 * ScreenWidth, ScreenHeight,
+                         [](std::uint32_t p) { return (p & 0xFFFFFF) != 0; }) == 0;
+        },
+        5s));
+    ASSERT_TRUE(XDoTool({"mousemove", std::to_string(ScreenWidth + 100), "100", "click", "1"}));
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
+}
+
+}  // namespace
+}  // namespace tavones::e2e
