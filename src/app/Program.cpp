@@ -16,7 +16,11 @@
 #include "app/HeadlessRunner.h"
 #include "app/LinuxPlatformServices.h"
 #include "app/PasswordHooks.h"
+#include "gfx/FontError.h"
+#include "gfx/FreeTypeFontSet.h"
+#include "store/ImageList.h"
 #include "store/MemorySettingsStore.h"
+#include "store/PictureContactSheet.h"
 #include "store/PosixFileSystem.h"
 #include "store/SettingsError.h"
 #include "store/SettingsFile.h"
@@ -56,6 +60,23 @@ std::unique_ptr<SettingsStore> OpenStore(const std::optional<std::string>& path,
     return std::make_unique<MemorySettingsStore>();
 }
 
+// --contact-sheet FILE.png: 0 when written, 1 with a message otherwise.
+int WriteContactSheetFile(const std::string& path) {
+    try {
+        const ImageList pictures;
+        FreeTypeFontSet fonts;
+        std::string error;
+        if (!WriteContactSheet(pictures, fonts, path, &error)) {
+            std::fprintf(stderr, "tavones-daro: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    } catch (const FontError& error) {
+        std::fprintf(stderr, "tavones-daro: %s\n", error.what());
+        return 1;
+    }
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, FrontEnd* frontEnd) {
@@ -82,10 +103,7 @@ int RunProgram(int argc, char** argv, FrontEnd* frontEnd) {
         std::puts("Tavones Daro " TAVONES_VERSION);
         return 0;
     }
-    if (!commandLine.ContactSheetFile.empty()) {
-        std::fputs("tavones-daro: the contact sheet is not built yet\n", stderr);
-        return 2;
-    }
+    if (!commandLine.ContactSheetFile.empty()) return WriteContactSheetFile(commandLine.ContactSheetFile);
 
     PosixFileSystem fileSystem;
     const std::optional<std::string> settingsPath = SettingsPath(commandLine);

@@ -129,6 +129,13 @@ void Canvas::CopyRect(const Rect& dest, const Bitmap& source, const Rect& source
     }
 }
 
+void Canvas::CopyAt(int x, int y, const Bitmap& source, const Rect& sourceRect) {
+    const Int64 w = Int64{sourceRect.Right} - sourceRect.Left;
+    const Int64 h = Int64{sourceRect.Bottom} - sourceRect.Top;
+    if (w <= 0 || h <= 0) return;
+    CopyBlock(target_, x, y, source, sourceRect.Left, sourceRect.Top, w, h, false, 0);
+}
+
 void Canvas::Draw(int x, int y, const Bitmap& source) {
     if (source.Empty()) return;
     const bool keyed = source.Transparent();

@@ -45,6 +45,10 @@ public:
     // rectangles copy nothing. Source and target may be the same bitmap.
     void CopyRect(const Rect& dest, const Bitmap& source, const Rect& sourceRect);
 
+    // Copies `sourceRect` of `source` unscaled with its top-left at (x, y);
+    // the overflow-free form of a same-size CopyRect.
+    void CopyAt(int x, int y, const Bitmap& source, const Rect& sourceRect);
+
     // Copies all of `source` to (x, y) unscaled; when the source is marked
     // transparent, its pixels of the colour of its bottom-left pixel are left
     // out.

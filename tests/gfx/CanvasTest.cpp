@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gfx/Canvas.h"
+#include "gfx/DrawMark.h"
 
 namespace tavones {
 namespace {
@@ -241,6 +242,22 @@ TEST(Canvas, StateStaysWithTheBitmap) {
     EXPECT_EQ(b.State().PenWidth, 3);
     EXPECT_EQ(b.State().BrushColor, clRed);
     EXPECT_EQ(Canvas(b).TextWidth("abc"), 0);  // no text renderer: nothing measured
+}
+
+TEST(Canvas, DrawMarkCopiesTheTopLeftSixteenSquareUnscaled) {
+    Bitmap mark = Solid(32, 32, White);
+    Canvas(mark).SetBrushColor(clRed);
+    Canvas(mark).FillRect({0, 0, 16, 16});
+    Bitmap scene = Solid(40, 40, Black);
+    Canvas canvas(scene);
+    DrawMark(canvas, 10, 20, mark);
+    EXPECT_EQ(scene.Pixel(10, 20), Red);
+    EXPECT_EQ(scene.Pixel(25, 35), Red);
+    EXPECT_EQ(scene.Pixel(26, 35), Black);
+    EXPECT_EQ(scene.Pixel(25, 36), Black);
+    DrawMark(canvas, 0, 0, Bitmap());  // an empty picture draws nothing
+    DrawMark(canvas, INT_MAX, INT_MAX, mark);
+    EXPECT_EQ(scene.Pixel(0, 0), Black);
 }
 
 TEST(Bitmap, CopiesOwnTheirPixels) {

@@ -1,0 +1,17 @@
+#include "store/MarkBitmaps.h"
+
+namespace tavones {
+
+void MarkBitmaps::CreateMarkBitmaps() {
+    CreateBitmaps(ScreenBitmaps);
+    CreateBitmaps(ActivityMarks);
+    CreateBitmaps(SexMarks);
+}
+
+void MarkBitmaps::FreeMarkBitmaps() {
+    FreeBitmaps(ScreenBitmaps);
+    FreeBitmaps(ActivityMarks);
+    FreeBitmaps(SexMarks);
+}
+
+}  // namespace tavones
