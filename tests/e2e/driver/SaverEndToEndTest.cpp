@@ -272,6 +272,43 @@ TEST_F(SaverEndToEndTest, XScreenSaverVariableNamesTheWindowForRoot) {
     EXPECT_TRUE(SettingsWritten());
 }
 
+// The real host: XScreenSaver starts the saver as a hack on activation and
+// ends it with SIGTERM on deactivation; the run saves its settings then.
+// XScreenSaver refuses to run as root, so as root the test runs it as the
+// unprivileged "nobody".
+TEST_F(SaverEndToEndTest, XScreenSaverRunsItAsAHackAndItSavesWhenEnded) {
+    if (access("/usr/bin/xscreensaver", X_OK) != 0) GTEST_SKIP() << "xscreensaver is not installed";
+    StartX();
+    WriteSettings(StillSettings);
+    std::vector<std::string> asUser;
+    if (geteuid() == 0) {
+        asUser = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+        for (const fs::path& p : {dir_, dir_ / "config", dir_ / "runtime", fs::path(settings_)})
+            ASSERT_EQ(chown(p.c_str(), 65534, 65534), 0) << p;
+        ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+    }
+    std::ofstream(dir_ / ".xscreensaver") << "mode: one\nselected: 0\ntimeout: 0:30:00\nlock: False\n"
+                                             "splash: False\nfade: False\nunfade: False\n"
+                                             "programs: \"Tavones Daro\" " TAVONES_EXE " --root --settings "
+                                          << settings_ << " \\n\n";
+    std::vector<std::string> daemon = asUser;
+    daemon.insert(daemon.end(), {"xscreensaver", "-no-splash"});
+    ChildProcess xscreensaver(daemon, Environment(), log_);
+    ASSERT_TRUE(xscreensaver.Started());
+    auto command = [&](const char* what) {
+        std::vector<std::string> args = asUser;
+        args.insert(args.end(), {"xscreensaver-command", what});
+        ChildProcess tool(args, Environment(), log_);
+        return tool.WaitFor(10s) == 0;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return command("-activate"); }, 15s)) << "xscreensaver did not answer";
+    ASSERT_TRUE(WaitUntil([&] { return FullScreenShowsRun(); }, 20s)) << "the hack showed no run";
+    ASSERT_TRUE(command("-deactivate"));
+    EXPECT_TRUE(WaitUntil([&] { return SettingsWritten(); }, 10s)) << "the hack did not save when ended";
+    xscreensaver.Signal(SIGTERM);
+    xscreensaver.WaitFor(5s);
+}
+
 TEST_F(SaverEndToEndTest, OrdinaryWindowClosesOnQOnlyAndSaves) {
     StartX();
     StartSaver({"--window"});
