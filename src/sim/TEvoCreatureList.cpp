@@ -40,6 +40,7 @@ TEvoCreature& TEvoCreatureList::Append(std::unique_ptr<TEvoCreature> creature) {
 }
 
 void TEvoCreatureList::FreeAll() {
+    for (auto& creature : items_) world_.Free(std::move(creature));
     items_.clear();
     InvalidateIndex();
 }

@@ -7,14 +7,9 @@ namespace tavones {
 World::World(Settings& s, RandomGenerator& random)
     : settings(s), rng(random), CensusCounts(&ownCensus_), Population(*this) {}
 
-World::~World() {
-    // The list's creatures first, then everything that may be named by them.
-    Population.FreeAll();
-    Newborns.clear();
-    FreeCreaturePool();
-}
+World::~World() = default;
 
-int World::PopulationLimit() const { return std::min(settings.SaverOptions.MaxCreatures, PopulationHardLimit); }
+int World::PopulationLimit() const { return std::min(settings.SaverOptions.MaxCreatures, populationHardLimit); }
 
 bool World::NewbornsCertainToDrop() const {
     const std::int64_t c = static_cast<std::int64_t>(Population.Count());
@@ -22,7 +17,18 @@ bool World::NewbornsCertainToDrop() const {
     return c + n - 1 > PopulationLimit();
 }
 
-std::unique_ptr<TEvoCreature> World::CreateCreature() { return std::make_unique<TEvoCreature>(nextSerial_++); }
+std::unique_ptr<TEvoCreature> World::CreateCreature() {
+    if (spare_.empty()) {
+        ++allocated_;
+        return std::make_unique<TEvoCreature>(nextSerial_++);
+    }
+    std::unique_ptr<TEvoCreature> creature = std::move(spare_.back());
+    spare_.pop_back();
+    *creature = TEvoCreature(nextSerial_++);
+    return creature;
+}
+
+void World::Free(std::unique_ptr<TEvoCreature> creature) { spare_.push_back(std::move(creature)); }
 
 std::unique_ptr<TEvoCreature> World::ObtainCreature() {
     if (CreaturePool.empty()) return CreateCreature();
@@ -35,12 +41,15 @@ std::unique_ptr<TEvoCreature> World::ObtainCreature() {
 }
 
 void World::FreeCreaturePool() {
-    CreaturePool.Clear();
-    released_.clear();
+    while (!CreaturePool.empty()) Free(CreaturePool.PopFront());
+    FreeReleased();
 }
 
 void World::Release(std::unique_ptr<TEvoCreature> creature) { released_.push_back(std::move(creature)); }
 
-void World::FreeReleased() { released_.clear(); }
+void World::FreeReleased() {
+    for (auto& creature : released_) Free(std::move(creature));
+    released_.clear();
+}
 
 }  // namespace tavones

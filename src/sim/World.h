@@ -61,16 +61,24 @@ public:
     // The last compatible mate out of reach seen in the current turn.
     TEvoCreature* SeenMate = nullptr;
 
-    // MaxCreatures, held to PopulationHardLimit.
+    // MaxCreatures, held to the hard limit (PopulationHardLimit unless a
+    // test lowers it to keep long runs short).
     int PopulationLimit() const;
+    int populationHardLimit = PopulationHardLimit;
+    // Creature objects made since the world was created; freed ones are
+    // reused, so this is the world's peak.
+    std::size_t AllocatedCreatures() const { return allocated_; }
     // True when this step's newborns so far already exceed what admission
     // accepts, so that every further baby is dropped with them.
     bool NewbornsCertainToDrop() const;
 
     // A pooled creature made ready for InitFromProperties, or a new one.
     std::unique_ptr<TEvoCreature> ObtainCreature();
+    // A creature as made by Create: a fresh identity, every field cleared.
     std::unique_ptr<TEvoCreature> CreateCreature();
     void FreeCreaturePool();
+    // Frees a creature nothing names any more.
+    void Free(std::unique_ptr<TEvoCreature> creature);
     // Frees a creature that another creature may still name in Counterpart,
     // Prey or Partner: it lives on until the end of the next Update.
     void Release(std::unique_ptr<TEvoCreature> creature);
@@ -89,8 +97,13 @@ public:
 private:
     CensusRow ownCensus_{};
     TEvoCreature::Serial nextSerial_ = 1;
+    std::size_t allocated_ = 0;
     TEvoCreature scratch_{0};
     std::vector<std::unique_ptr<TEvoCreature>> released_;
+    // Freed creature objects kept for CreateCreature, so that steady runs
+    // and repopulations allocate nothing; never more than the population's
+    // peak.
+    std::vector<std::unique_ptr<TEvoCreature>> spare_;
 };
 
 }  // namespace tavones
