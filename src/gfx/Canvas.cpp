@@ -26,6 +26,10 @@ Int128 FloorDiv(Int128 a, Int128 b) {
 // `offset` (0 <= offset < destLength) to: the source pixel under the centre
 // of the destination pixel.
 Int64 NearestSource(Int64 offset, Int64 destLength, Int64 sourceLength) {
+    constexpr Int64 Small = Int64{1} << 30;  // products stay below 2^62
+    if (offset < Small && sourceLength < Small && destLength < Small) {
+        return (2 * offset + 1) * sourceLength / (2 * destLength);
+    }
     return static_cast<Int64>((Int128{2} * offset + 1) * sourceLength / (Int128{2} * destLength));
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "gfx/Canvas.h"
-#include "gfx/DrawMark.h"
 
 namespace tavones {
 namespace {
@@ -244,19 +243,20 @@ TEST(Canvas, StateStaysWithTheBitmap) {
     EXPECT_EQ(Canvas(b).TextWidth("abc"), 0);  // no text renderer: nothing measured
 }
 
-TEST(Canvas, DrawMarkCopiesTheTopLeftSixteenSquareUnscaled) {
+TEST(Canvas, CopyAtCopiesUnscaledWithoutOverflow) {
     Bitmap mark = Solid(32, 32, White);
     Canvas(mark).SetBrushColor(clRed);
     Canvas(mark).FillRect({0, 0, 16, 16});
     Bitmap scene = Solid(40, 40, Black);
     Canvas canvas(scene);
-    DrawMark(canvas, 10, 20, mark);
+    canvas.CopyAt(10, 20, mark, {0, 0, 16, 16});
     EXPECT_EQ(scene.Pixel(10, 20), Red);
     EXPECT_EQ(scene.Pixel(25, 35), Red);
     EXPECT_EQ(scene.Pixel(26, 35), Black);
     EXPECT_EQ(scene.Pixel(25, 36), Black);
-    DrawMark(canvas, 0, 0, Bitmap());  // an empty picture draws nothing
-    DrawMark(canvas, INT_MAX, INT_MAX, mark);
+    canvas.CopyAt(0, 0, Bitmap(), {0, 0, 16, 16});  // an empty picture draws nothing
+    canvas.CopyAt(INT_MAX, INT_MAX, mark, {0, 0, 16, 16});
+    canvas.CopyAt(INT_MIN, INT_MIN, mark, {0, 0, INT_MAX, INT_MAX});
     EXPECT_EQ(scene.Pixel(0, 0), Black);
 }
 
