@@ -204,6 +204,24 @@ TEST_F(SaverEndToEndTest, SigtermClosesAsInputDoesAndSaves) {
     EXPECT_TRUE(SettingsWritten());
 }
 
+TEST_F(SaverEndToEndTest, AFailedSaveShowsTheErrorBoxAndEndsWithStatusOne) {
+    StartX();
+    // A settings file under a plain file: it cannot be read (defaults) nor
+    // written.
+    std::ofstream(dir_ / "blocker") << "not a folder\n";
+    settings_ = (dir_ / "blocker" / "settings.ini").string();
+    StartSaver({"/s"});
+    ASSERT_TRUE(WaitUntil([&] { return FullScreenShowsRun(); }, 15s));
+    ASSERT_TRUE(XDoTool({"click", "1"}));
+    // The box is the only visible window left, captioned with the title.
+    ASSERT_TRUE(WaitUntil([&] { return XDoTool({"search", "--onlyvisible", "--name", "^Tavones Daro$"}); }, 10s))
+        << "no error box";
+    EXPECT_FALSE(saver_->WaitFor(500ms)) << "ended without waiting for the error box";
+    ASSERT_TRUE(XDoTool({"search", "--onlyvisible", "--name", "^Tavones Daro$", "windowfocus", "--sync", "key",
+                         "Return"}));
+    EXPECT_EQ(saver_->WaitFor(10s), 1);
+}
+
 TEST_F(SaverEndToEndTest, PreviewDrawsIntoTheHostWindowAndEndsWhenItIsDestroyed) {
     StartX();
     const std::uint32_t host = x_->CreateWindow(10, 10, 200, 150);
@@ -260,12 +278,14 @@ TEST_F(SaverEndToEndTest, HostWindowModeFillsTheHostsWindowIgnoresInputAndSavesO
     EXPECT_TRUE(SettingsWritten());
 }
 
-TEST_F(SaverEndToEndTest, XScreenSaverVariableNamesTheWindowForRoot) {
+TEST_F(SaverEndToEndTest, XScreenSaverVariableNamesTheWindowForRootOverAWaylandSession) {
     StartX();
     const std::uint32_t host = x_->CreateWindow(0, 0, 320, 240);
     char hex[32];
     std::snprintf(hex, sizeof hex, "0x%x", host);
-    StartSaver({"-root"}, {{"XSCREENSAVER_WINDOW", hex}});
+    // Started by the host, the saver uses X11 even where the session asks Qt
+    // for Wayland.
+    StartSaver({"-root"}, {{"XSCREENSAVER_WINDOW", hex}, {"QT_QPA_PLATFORM", "wayland"}});
     ASSERT_TRUE(WaitUntil([&] { return Count(x_->Grab(host), 0, 0, 320, 240, IsDrawn) > 50; }, 15s));
     saver_->Signal(SIGINT);
     EXPECT_EQ(saver_->WaitFor(10s), 0);
