@@ -13,6 +13,7 @@
 #include "saver/SteadyMillisecondClock.h"
 #include "saver/SystemTimeOfDay.h"
 #include "store/Defaults.h"
+#include "store/ImageList.h"
 
 namespace tavones {
 namespace {
@@ -36,7 +37,8 @@ struct RenderedRun {
     SteadyMillisecondClock clock;
     SystemTimeOfDay timeOfDay;
     FreeTypeFontSet fonts;
-    SceneRenderer renderer{settings, clock, timeOfDay, &fonts, false};
+    ImageList pictures;
+    SceneRenderer renderer{settings, pictures, clock, timeOfDay, &fonts, false};
     SaverRun run{settings, clock, renderer};
     Bitmap window;
 };

@@ -16,7 +16,7 @@ HeadlessFrame::HeadlessFrame(const HeadlessOptions& options, Settings& settings,
     } catch (const FontError& e) {
         std::fprintf(err, "tavones-daro: %s; the frame is drawn without text\n", e.what());
     }
-    renderer_ = std::make_unique<SceneRenderer>(settings, clock, timeOfDay_, text_.get(), options.Preview.has_value());
+    renderer_ = std::make_unique<SceneRenderer>(settings, pictures_, clock, timeOfDay_, text_.get(), options.Preview.has_value());
 }
 
 HeadlessFrame::~HeadlessFrame() = default;

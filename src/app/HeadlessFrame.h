@@ -7,6 +7,7 @@
 #include "app/HeadlessOptions.h"
 #include "gfx/Bitmap.h"
 #include "saver/SystemTimeOfDay.h"
+#include "store/ImageList.h"
 
 namespace tavones {
 
@@ -42,6 +43,7 @@ public:
 private:
     const HeadlessOptions& options_;
     SystemTimeOfDay timeOfDay_;
+    ImageList pictures_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<SceneRenderer> renderer_;
     Bitmap window_;

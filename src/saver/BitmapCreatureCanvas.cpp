@@ -1,7 +1,7 @@
 #include "saver/BitmapCreatureCanvas.h"
 
 #include "gfx/Canvas.h"
-#include "saver/DrawMark.h"
+#include "gfx/DrawMark.h"
 #include "sim/WorldGeometry.h"
 
 namespace tavones {
@@ -20,14 +20,18 @@ void BitmapCreatureCanvas::DrawText(int x, int y, std::string_view text) { canva
 
 void BitmapCreatureCanvas::DrawSexMark(tSex sex, int x, int y) {
     const auto i = static_cast<std::size_t>(sex);
-    if (i < bitmaps_.SexMarks.size()) DrawMark(canvas_, x, y, bitmaps_.SexMarks[i]);
+    if (i < bitmaps_.SexMarks.size()) Mark(x, y, bitmaps_.SexMarks[i]);
 }
 
 void BitmapCreatureCanvas::DrawActivityMark(tActivity activity, int x, int y) {
     const auto i = static_cast<std::size_t>(activity);
-    if (i < bitmaps_.ActivityMarks.size()) DrawMark(canvas_, x, y, bitmaps_.ActivityMarks[i]);
+    if (i < bitmaps_.ActivityMarks.size()) Mark(x, y, bitmaps_.ActivityMarks[i]);
 }
 
-void BitmapCreatureCanvas::DrawSpeciesMark(int species, int x, int y) { DrawMark(canvas_, x, y, Picture(species)); }
+void BitmapCreatureCanvas::DrawSpeciesMark(int species, int x, int y) { Mark(x, y, Picture(species)); }
+
+void BitmapCreatureCanvas::Mark(int x, int y, const Bitmap* bitmap) {
+    if (bitmap != nullptr) DrawMark(canvas_, x, y, *bitmap);
+}
 
 }  // namespace tavones

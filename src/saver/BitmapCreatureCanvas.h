@@ -23,6 +23,7 @@ public:
 
 private:
     const Bitmap* Picture(int species) const;
+    void Mark(int x, int y, const Bitmap* bitmap);
 
     Canvas& canvas_;
     const CreatureBitmaps& bitmaps_;

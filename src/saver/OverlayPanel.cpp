@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "gfx/Canvas.h"
-#include "saver/DrawMark.h"
+#include "gfx/DrawMark.h"
 #include "saver/HistoryScale.h"
 #include "saver/MillisecondClock.h"
 #include "saver/PanelColumns.h"
@@ -62,7 +62,7 @@ void OverlayPanel::Number(Canvas& canvas, int column, int y, long long value) {
 }
 
 void OverlayPanel::Mark(Canvas& canvas, int column, int y, const Bitmap* bitmap) {
-    DrawMark(canvas, panelLeft_ + column, y, bitmap);
+    if (bitmap != nullptr) DrawMark(canvas, panelLeft_ + column, y, *bitmap);
 }
 
 void OverlayPanel::DrawSeparator(Canvas& canvas) {
@@ -267,7 +267,11 @@ void OverlayPanel::DrawHistory(Canvas& canvas, SaverRun& run) {
         const int y = GraphY(bottom, static_cast<long long>(n) + 1, HistoryScale);
         if (y + numberHeight <= 0) break;
         if (!ShowsScaleNumber(n, maxCount) || y + numberHeight > freeBelow) continue;
-        Number(canvas, PanelColumns::ScaleNumbers, y, n);
+        // Numbers wider than the 16 pixels left of the panel end where
+        // narrower ones can, instead of running under the panel's side.
+        const std::string digits = std::to_string(n);
+        const int column = std::min(PanelColumns::ScaleNumbers, -2 - canvas.TextWidth(digits));
+        Text(canvas, column, y, digits);
         freeBelow = y;
     }
 

@@ -6,13 +6,18 @@
 #include "gfx/PixelColor.h"
 #include "saver/BitmapCreatureCanvas.h"
 #include "saver/SaverRun.h"
+#include "store/PictureHelpers.h"
 #include "store/Settings.h"
 
 namespace tavones {
 
-SceneRenderer::SceneRenderer(Settings& settings, MillisecondClock& clock, TimeOfDaySource& timeOfDay,
-                             TextRenderer* text, bool preview)
-    : settings_(settings), text_(text), preview_(preview), overlays_(clock, timeOfDay) {}
+SceneRenderer::SceneRenderer(Settings& settings, const ImageList& pictures, MillisecondClock& clock,
+                             TimeOfDaySource& timeOfDay, TextRenderer* text, bool preview)
+    : settings_(settings), pictures_(pictures), text_(text), preview_(preview), overlays_(clock, timeOfDay) {
+    marks_.CreateMarkBitmaps();
+}
+
+SceneRenderer::~SceneRenderer() { marks_.FreeMarkBitmaps(); }
 
 void SceneRenderer::InitRun() {
     overlays_.InitClock();
@@ -24,9 +29,6 @@ void SceneRenderer::InitRun() {
 
 void SceneRenderer::StartDisplay(SaverRun& run, int screenWidth, int screenHeight, Bitmap* window) {
     ComputeLayout(run, screenWidth, screenHeight);
-    // Full screen draws straight into the window: the preview buffer is
-    // never used, so it takes no memory.
-    if (!preview_) screenBitmaps_[2].SetSize(0, 0);
     SetWindow(window);
     SetRunning(true);
 }
@@ -34,10 +36,9 @@ void SceneRenderer::StartDisplay(SaverRun& run, int screenWidth, int screenHeigh
 void SceneRenderer::ComputeLayout(SaverRun& run, int screenWidth, int screenHeight) {
     layout_ = tavones::ComputeLayout(screenWidth, screenHeight, settings_.SaverOptions.AnyOverlay, preview_);
     run.SetWorldSize(layout_.WorldMaxX, layout_.WorldMaxY);
-    for (std::size_t i = 0; i < screenBitmaps_.size(); ++i) {
-        if (i == 2 && !preview_) continue;
-        screenBitmaps_[i].SetSize(layout_.SceneWidth, layout_.SceneHeight);
-    }
+    // Full screen draws straight into the window: the preview buffer is
+    // never used there, so it takes no memory.
+    SizeBitmaps(layout_.SceneWidth, layout_.SceneHeight, std::span(marks_.ScreenBitmaps).first(preview_ ? 3 : 2));
     scroll_.Reset(layout_.SceneRect);
     overlays_.SetLayout(layout_);
 }
@@ -46,19 +47,35 @@ void SceneRenderer::SetWindow(Bitmap* window) { window_ = window; }
 
 void SceneRenderer::SetBackColor(TColor color) {
     backColor_ = color;
-    for (Bitmap& b : screenBitmaps_) b.State().BrushColor = color;
+    // Activity marks from picture 17 down, sex marks from 12 down.
+    ComposePictures(pictures_, color, 17, marks_.ActivityMarks, true);
+    ComposePictures(pictures_, color, 12, marks_.SexMarks, true);
+    SetBrushColors(color, marks_.ScreenBitmaps);
+    for (tCreatureProperties& species : settings_.CreatureProperties) {
+        if (!species.Picture) species.Picture = std::make_shared<Bitmap>();
+        ComposePicture(pictures_, color, species.BitmapIndex, *species.Picture);
+    }
+    CollectBitmaps();
 }
 
 void SceneRenderer::SetForeColor(TColor color) {
     foreColor_ = color;
-    for (Bitmap& b : screenBitmaps_) b.State().FontColor = color;
+    SetFontColors(color, marks_.ScreenBitmaps);
 }
 
-Bitmap* SceneRenderer::Target() { return preview_ ? &screenBitmaps_[2] : window_; }
+void SceneRenderer::CollectBitmaps() {
+    for (std::size_t i = 0; i < bitmaps_.Pictures.size(); ++i)
+        bitmaps_.Pictures[i] = settings_.CreatureProperties[i].Picture.get();
+    for (std::size_t i = 0; i < bitmaps_.SexMarks.size(); ++i) bitmaps_.SexMarks[i] = marks_.SexMarks[i].get();
+    for (std::size_t i = 0; i < bitmaps_.ActivityMarks.size(); ++i)
+        bitmaps_.ActivityMarks[i] = marks_.ActivityMarks[i].get();
+}
+
+Bitmap* SceneRenderer::Target() { return preview_ ? &ScreenBitmap(2) : window_; }
 
 void SceneRenderer::RenderFrame(SaverRun& run) {
-    Bitmap& scene = screenBitmaps_[0];
-    Canvas canvas(scene, text_);
+    CollectBitmaps();
+    Canvas canvas(ScreenBitmap(0), text_);
     FillScene(canvas);
     DrawScene(canvas, run);
     Bitmap* target = Target();
@@ -91,16 +108,16 @@ void SceneRenderer::DrawScene(Canvas& canvas, SaverRun& run) {
 
 void SceneRenderer::BlitScene(Bitmap& target, SaverRun& run) {
     AdvanceScroll(run);
-    const Bitmap& scene = screenBitmaps_[0];
+    const Bitmap& scene = ScreenBitmap(0);
     const tSaverOptions& o = settings_.SaverOptions;
     Canvas out(target);
     auto copyPairs = [](Canvas& to, const Bitmap& from, const auto& pairs) {
         for (const ScrollPair& p : pairs) to.CopyRect(p.Dest, from, p.Source);
     };
     if (running_ && o.HorizScroll && o.VertScroll) {
-        Canvas middle(screenBitmaps_[1]);
+        Canvas middle(ScreenBitmap(1));
         copyPairs(middle, scene, scroll_.Horizontal);
-        copyPairs(out, screenBitmaps_[1], scroll_.Vertical);
+        copyPairs(out, ScreenBitmap(1), scroll_.Vertical);
     } else if (running_ && o.HorizScroll) {
         copyPairs(out, scene, scroll_.Horizontal);
     } else if (running_ && o.VertScroll) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "gfx/Bitmap.h"
 #include "saver/CreatureBitmaps.h"
 #include "saver/FrameRenderer.h"
@@ -9,10 +7,12 @@
 #include "saver/SceneLayout.h"
 #include "saver/SceneScroll.h"
 #include "store/Color.h"
+#include "store/MarkBitmaps.h"
 
 namespace tavones {
 
 class Canvas;
+class ImageList;
 class MillisecondClock;
 class SaverRun;
 class TextRenderer;
@@ -30,9 +30,13 @@ struct Settings;
 class SceneRenderer final : public FrameRenderer {
 public:
     // `text` may be null: no text is drawn then. In preview the scene is
-    // half the screen's size.
-    SceneRenderer(Settings& settings, MillisecondClock& clock, TimeOfDaySource& timeOfDay, TextRenderer* text,
-                  bool preview);
+    // half the screen's size. `pictures` and the other references must
+    // outlive the renderer. Creates the mark and screen bitmaps.
+    SceneRenderer(Settings& settings, const ImageList& pictures, MillisecondClock& clock, TimeOfDaySource& timeOfDay,
+                  TextRenderer* text, bool preview);
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // The rendering's part of the run's start: colours and the clock text.
     void InitRun();
@@ -46,7 +50,11 @@ public:
     void SetWindow(Bitmap* window);
     void SetRunning(bool running) { running_ = running; }
 
+    // Composes the marks and every species' picture over the colour (a
+    // species without a Picture bitmap gets one) and makes it the screen
+    // bitmaps' brush.
     void SetBackColor(TColor color);
+    // The screen bitmaps' text colour.
     void SetForeColor(TColor color);
 
     void RenderFrame(SaverRun& run) override;
@@ -58,8 +66,8 @@ public:
     const SceneScroll& Scroll() const { return scroll_; }
     OverlayPanel& Overlays() { return overlays_; }
     // 0 the scene buffer, 1 the scroll buffer, 2 the preview buffer.
-    Bitmap& ScreenBitmap(int i) { return screenBitmaps_[static_cast<std::size_t>(i)]; }
-    CreatureBitmaps& Bitmaps() { return bitmaps_; }
+    Bitmap& ScreenBitmap(int i) { return *marks_.ScreenBitmaps[static_cast<std::size_t>(i)]; }
+    const MarkBitmaps& Marks() const { return marks_; }
     TColor BackColor() const { return backColor_; }
     TColor ForeColor() const { return foreColor_; }
     bool IsPreview() const { return preview_; }
@@ -68,13 +76,16 @@ private:
     Bitmap* Target();
     // Fills SceneRect of the scene buffer with its brush.
     void FillScene(Canvas& canvas);
+    // The bitmaps creatures and overlays draw, as they are now.
+    void CollectBitmaps();
 
     Settings& settings_;
+    const ImageList& pictures_;
     TextRenderer* text_;
     bool preview_;
     bool running_ = false;
     Bitmap* window_ = nullptr;
-    std::array<Bitmap, 3> screenBitmaps_;
+    MarkBitmaps marks_;
     CreatureBitmaps bitmaps_;
     SceneLayout layout_;
     SceneScroll scroll_;

@@ -5,6 +5,7 @@
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
 #include "store/Defaults.h"
+#include "store/ImageList.h"
 
 namespace tavones {
 namespace {
@@ -52,7 +53,8 @@ struct OverlayRun {
     FakeClock clock;
     FakeTimeOfDay timeOfDay;
     RecordingText text;
-    SceneRenderer renderer{settings, clock, timeOfDay, &text, false};
+    ImageList pictures;
+    SceneRenderer renderer{settings, pictures, clock, timeOfDay, &text, false};
     SaverRun run{settings, clock, renderer};
     Bitmap window;
 };
@@ -213,6 +215,18 @@ TEST(OverlayPanel, CrowdedScaleNumbersSkipThoseThatWouldOverlap) {
     ASSERT_GE(crowded.size(), 3u);
     EXPECT_EQ(crowded[1], "15");
     EXPECT_EQ(crowded[2], "30");
+}
+
+TEST(OverlayPanel, ScaleNumbersOfThreeDigitsEndLeftOfThePanel) {
+    OverlayRun r(false, false, false, true, 1000);
+    r.run.BeginIteration();
+    r.census()[4] = 100;
+    r.renderer.Overlays().HistoryScale = 3;
+    r.Frame();
+    const auto* hundred = r.text.Find("100");
+    ASSERT_NE(hundred, nullptr);
+    EXPECT_EQ(hundred->x, OverlayRun::Left - 2 - 18);  // 18 pixels wide
+    EXPECT_EQ(r.text.Find("95")->x, OverlayRun::Left - 16);
 }
 
 TEST(OverlayPanel, HistoryStartsBelowTheTitleAndRescalesToTheLargestCount) {

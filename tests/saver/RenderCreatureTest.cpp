@@ -3,7 +3,7 @@
 #include "../sim/TestWorld.h"
 #include "gfx/Canvas.h"
 #include "saver/BitmapCreatureCanvas.h"
-#include "saver/DrawMark.h"
+#include "gfx/DrawMark.h"
 
 namespace tavones {
 namespace {
@@ -127,13 +127,11 @@ TEST(RenderCreature, DrawMarkCopiesTheTopLeftSquareUnscaled) {
     Bitmap scene(40, 40);
     scene.Fill(Back);
     Canvas canvas(scene);
-    DrawMark(canvas, 30, -4, &big);
-    DrawMark(canvas, 0, 0, nullptr);
+    DrawMark(canvas, 30, -4, big);
     EXPECT_EQ(MarkScene::SquareColour(scene, 30, 0, 10), Male);
     EXPECT_EQ(scene.Pixel(30, 11), Male);  // 16 rows from y = -4
     EXPECT_EQ(scene.Pixel(30, 12), Back);
     EXPECT_EQ(scene.Pixel(29, 0), Back);
-    EXPECT_EQ(scene.Pixel(0, 0), Back);
 }
 
 }  // namespace

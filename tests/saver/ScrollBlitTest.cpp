@@ -5,6 +5,7 @@
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
 #include "store/Defaults.h"
+#include "store/ImageList.h"
 
 namespace tavones {
 namespace {
@@ -15,7 +16,7 @@ using test::FakeTimeOfDay;
 // A renderer laid out for a small screen without overlays, whose scene
 // buffer holds a distinct value per pixel.
 struct BlitRun {
-    explicit BlitRun(bool preview = false) : renderer(settings, clock, timeOfDay, nullptr, preview) {
+    explicit BlitRun(bool preview = false) : renderer(settings, pictures, clock, timeOfDay, nullptr, preview) {
         RestoreDefaults(settings);
         tSaverOptions& o = settings.SaverOptions;
         o.ShowActivity = o.ShowCensus = o.ShowLegend = o.ShowHistory = false;
@@ -35,6 +36,7 @@ struct BlitRun {
     Settings settings;
     FakeClock clock;
     FakeTimeOfDay timeOfDay;
+    ImageList pictures;
     SceneRenderer renderer;
     SaverRun run{settings, clock, renderer};
 };
