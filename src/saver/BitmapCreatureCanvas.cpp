@@ -12,8 +12,15 @@ const Bitmap* BitmapCreatureCanvas::Picture(int species) const {
 }
 
 void BitmapCreatureCanvas::DrawSpeciesPicture(int species, int left, int top, int right, int bottom) {
-    if (const Bitmap* picture = Picture(species))
-        canvas_.CopyRect({left, top, right, bottom}, *picture, {0, 0, MarkSize, MarkSize});
+    const Bitmap* picture = Picture(species);
+    if (picture == nullptr) return;
+    const Bitmap* cell = bitmaps_.CellPictures[static_cast<std::size_t>(species)];
+    if (cell != nullptr && static_cast<long long>(right) - left == cell->Width() &&
+        static_cast<long long>(bottom) - top == cell->Height()) {
+        canvas_.CopyAt(left, top, *cell, {0, 0, cell->Width(), cell->Height()});
+        return;
+    }
+    canvas_.CopyRect({left, top, right, bottom}, *picture, {0, 0, MarkSize, MarkSize});
 }
 
 void BitmapCreatureCanvas::DrawText(int x, int y, std::string_view text) { canvas_.TextOut(x, y, text); }

@@ -6,6 +6,7 @@
 #include "gfx/PixelColor.h"
 #include "saver/BitmapCreatureCanvas.h"
 #include "saver/SaverRun.h"
+#include "sim/WorldGeometry.h"
 #include "store/PictureHelpers.h"
 #include "store/Settings.h"
 
@@ -64,8 +65,19 @@ void SceneRenderer::SetForeColor(TColor color) {
 }
 
 void SceneRenderer::CollectBitmaps() {
-    for (std::size_t i = 0; i < bitmaps_.Pictures.size(); ++i)
-        bitmaps_.Pictures[i] = settings_.CreatureProperties[i].Picture.get();
+    for (std::size_t i = 0; i < bitmaps_.Pictures.size(); ++i) {
+        const Bitmap* picture = settings_.CreatureProperties[i].Picture.get();
+        bitmaps_.Pictures[i] = picture;
+        // Stretched anew each frame (twelve small copies), so a picture
+        // changed by anyone is drawn as it is now. A picture smaller than
+        // the square a cell shows is left to the stretch itself.
+        bitmaps_.CellPictures[i] = nullptr;
+        if (picture == nullptr || picture->Width() < MarkSize || picture->Height() < MarkSize) continue;
+        Bitmap& cell = cellPictures_[i];
+        if (cell.Width() != CellSize || cell.Height() != CellSize) cell.SetSize(CellSize, CellSize);
+        Canvas(cell).CopyRect({0, 0, CellSize, CellSize}, *picture, {0, 0, MarkSize, MarkSize});
+        bitmaps_.CellPictures[i] = &cell;
+    }
     for (std::size_t i = 0; i < bitmaps_.SexMarks.size(); ++i) bitmaps_.SexMarks[i] = marks_.SexMarks[i].get();
     for (std::size_t i = 0; i < bitmaps_.ActivityMarks.size(); ++i)
         bitmaps_.ActivityMarks[i] = marks_.ActivityMarks[i].get();

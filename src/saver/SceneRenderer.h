@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "gfx/Bitmap.h"
 #include "saver/CreatureBitmaps.h"
 #include "saver/FrameRenderer.h"
@@ -86,6 +88,7 @@ private:
     bool running_ = false;
     Bitmap* window_ = nullptr;
     MarkBitmaps marks_;
+    std::array<Bitmap, SpeciesCount> cellPictures_;
     CreatureBitmaps bitmaps_;
     SceneLayout layout_;
     SceneScroll scroll_;
