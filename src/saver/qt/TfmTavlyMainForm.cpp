@@ -62,7 +62,7 @@ TfmTavlyMainForm::TfmTavlyMainForm(Settings& settings, PasswordGate* gate, const
       config_(config),
       inputCloses_(config.Placement == SaverPlacement::FullScreen || config.Placement == SaverPlacement::Preview),
       fonts_(OpenFonts()),
-      scene_(settings, clock_, timeOfDay_, fonts_.get(), config.Placement == SaverPlacement::Preview),
+      scene_(settings, pictures_, clock_, timeOfDay_, fonts_.get(), config.Placement == SaverPlacement::Preview),
       run_(settings, clock_, *this, gate) {}
 
 TfmTavlyMainForm::~TfmTavlyMainForm() {

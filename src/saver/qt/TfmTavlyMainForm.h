@@ -12,6 +12,7 @@
 #include "saver/SaverPlacement.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
+#include "store/ImageList.h"
 #include "saver/SteadyMillisecondClock.h"
 #include "saver/SystemTimeOfDay.h"
 #include "store/Color.h"
@@ -98,6 +99,7 @@ private:
     SteadyMillisecondClock clock_;
     SystemTimeOfDay timeOfDay_;
     std::unique_ptr<TextRenderer> fonts_;
+    ImageList pictures_;
     SceneRenderer scene_;
     SaverRun run_;
     std::unique_ptr<QTimer> timer_;
