@@ -1,7 +1,7 @@
 #include "saver/BitmapCreatureCanvas.h"
 
 #include "gfx/Canvas.h"
-#include "gfx/DrawMark.h"
+#include "saver/DrawMark.h"
 #include "sim/WorldGeometry.h"
 
 namespace tavones {

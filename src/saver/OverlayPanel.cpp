@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "gfx/Canvas.h"
-#include "gfx/DrawMark.h"
+#include "saver/DrawMark.h"
 #include "saver/HistoryScale.h"
 #include "saver/MillisecondClock.h"
 #include "saver/PanelColumns.h"

@@ -3,7 +3,7 @@
 #include "../sim/TestWorld.h"
 #include "gfx/Canvas.h"
 #include "saver/BitmapCreatureCanvas.h"
-#include "gfx/DrawMark.h"
+#include "saver/DrawMark.h"
 
 namespace tavones {
 namespace {
