@@ -132,6 +132,9 @@ IniDocument IniDocument::Parse(std::string_view text) {
     std::size_t lineCount = 0;
     for (std::size_t at = all.find('\n'); at != std::string_view::npos; at = all.find('\n', at + 1)) ++lineCount;
     doc.lines_.reserve(lineCount + 1);
+    // New and changed lines end as the file's first line does.
+    if (const std::size_t first = all.find('\n'); first != std::string_view::npos && first > 0 && all[first - 1] == '\r')
+        doc.newline_ = "\r\n";
 
     std::size_t current = NoLine;  // the section the following values belong to
     std::size_t pos = 0;
@@ -139,12 +142,14 @@ IniDocument IniDocument::Parse(std::string_view text) {
         std::size_t end = all.find('\n', pos);
         const std::size_t next = end == std::string_view::npos ? all.size() : end + 1;
         if (end == std::string_view::npos) end = all.size();
+        // The line is kept with a CR before its LF, so that unchanged lines
+        // are written back byte for byte; only its meaning ignores the CR.
         std::string_view raw = all.substr(pos, end - pos);
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-
         Line line;
         line.Offset = pos;
         line.Length = raw.size();
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+
         pos = next;
         const std::size_t index = doc.lines_.size();
         const std::string_view trimmed = Trim(raw);
@@ -211,9 +216,13 @@ bool IniDocument::Set(std::string_view section, std::string_view name, std::stri
 void IniDocument::AppendLine(std::string& out, std::size_t index) const {
     const Line& line = lines_[index];
     if (line.Removed) return;
-    if (line.Value != NoLine && texts_[line.Value].Changed) out += texts_[line.Value].Rebuilt;
-    else out.append(text_, line.Offset, line.Length);
-    out += '\n';
+    if (line.Value != NoLine && texts_[line.Value].Changed) {
+        out += texts_[line.Value].Rebuilt;
+        out += newline_;
+    } else {
+        out.append(text_, line.Offset, line.Length);
+        out += '\n';
+    }
 }
 
 std::string IniDocument::Serialize() const {
@@ -231,17 +240,17 @@ std::string IniDocument::Serialize() const {
         for (const std::size_t s : after->second) {
             for (const ValueText& added : sections_[s].Added) {
                 out += added.Rebuilt;
-                out += '\n';
+                out += newline_;
             }
         }
     }
     for (const SectionInfo& section : sections_) {
         if (section.LastLine != NoLine || section.Added.empty()) continue;
-        if (!out.empty() && !out.ends_with("\n\n")) out += '\n';
-        out += '[' + section.Name + "]\n";
+        if (!out.empty() && !out.ends_with("\n\n") && !out.ends_with("\n\r\n")) out += newline_;
+        out += '[' + section.Name + ']' + newline_;
         for (const ValueText& added : section.Added) {
             out += added.Rebuilt;
-            out += '\n';
+            out += newline_;
         }
     }
     return out;

@@ -12,8 +12,8 @@ namespace tavones {
 // the values it writes: comments, blank lines, unknown sections and values
 // and even unreadable lines survive it.
 //
-// Format (UTF-8, lines end in LF; CRLF and a leading byte-order mark are read
-// too):
+// Format (UTF-8, lines end in LF, or CRLF when the file's first line does; a
+// leading byte-order mark is read and dropped):
 //   [Section Name]
 //   Value Name=text
 //   ; or # starts a comment line
@@ -80,6 +80,7 @@ private:
     void AppendLine(std::string& out, std::size_t index) const;
 
     std::string text_;  // the file as read, without its byte-order mark
+    std::string newline_ = "\n";
     std::vector<Line> lines_;
     std::vector<ValueText> texts_;
     std::vector<SectionInfo> sections_;                             // in order of first appearance

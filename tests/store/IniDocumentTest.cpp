@@ -96,6 +96,7 @@ TEST(IniDocument, ToleratesAnyBytes) {
         "=",
         "[]\n=\n[ ]\nx=",
         "\n\n\r\r\n\r",
+        std::string("\0\xff[\0]=\n\r\r\n[\"\\x", 14),
         "[a]\nx=\"\\",
         "[a]\nx=\"\\x",
         std::string(1 << 20, '['),
@@ -103,7 +104,9 @@ TEST(IniDocument, ToleratesAnyBytes) {
     };
     for (const auto& input : inputs) {
         const IniDocument doc = IniDocument::Parse(input);
-        IniDocument copy = IniDocument::Parse(doc.Serialize());
+        const std::string once = doc.Serialize();
+        EXPECT_EQ(IniDocument::Parse(once).Serialize(), once);  // a second save changes nothing
+        IniDocument copy = IniDocument::Parse(once);
         EXPECT_TRUE(copy.Set("Saver Options", "Timer Tick", "5"));
         EXPECT_EQ(ValueOf(IniDocument::Parse(copy.Serialize()), "Saver Options", "Timer Tick"), "5");
     }

@@ -105,9 +105,10 @@ TEST(SettingsFile, ASaveKeepsCommentsAndUnknownValues) {
     EXPECT_EQ(settings.SaverOptions.TimerTick, 3);
     SaveSettings(settings, file);
     const std::string text = TempFolder::Read(path);
-    EXPECT_TRUE(text.starts_with("; hand-made\n[Saver Options]\nTimer Tick = 3\nMy Note=keep\nMaximum Number Of Creatures=500\n"))
+    EXPECT_TRUE(text.starts_with(
+        "; hand-made\r\n[Saver Options]\r\nTimer Tick = 3\r\nMy Note=keep\r\nMaximum Number Of Creatures=500\r\n"))
         << text.substr(0, 120);
-    EXPECT_NE(text.find("[Other]\na=b\n"), std::string::npos);
+    EXPECT_NE(text.find("[Other]\r\na=b\r\n\r\n[0 Properties]\r\nGeneset=0\r\n"), std::string::npos);
 }
 
 TEST(SettingsFile, BadFilesLoadAsWritten) {

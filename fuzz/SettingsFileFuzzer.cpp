@@ -1,0 +1,84 @@
+// Any bytes as a settings file: loading never fails or misbehaves, and what
+// a save writes loads back to the same settings, byte for byte in every text.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "store/FileSystem.h"
+#include "store/SettingsFile.h"
+#include "store/SettingsPersistence.h"
+
+namespace {
+
+using tavones::FileSystem;
+
+// One file in memory; a save's temporary file replaces it on rename.
+class MemoryFileSystem : public FileSystem {
+public:
+    std::string File;
+    std::string Pending;
+
+    ReadResult ReadFile(const std::string&, std::size_t maxBytes, std::string& contents) override {
+        if (File.size() > maxBytes) return ReadResult::Failed;
+        contents = File;
+        return ReadResult::Read;
+    }
+    std::string ResolvePath(const std::string& path) override { return path; }
+    std::string CreateFolders(const std::string&) override { return {}; }
+    int CreateTemporary(const std::string&, const std::string&, std::string& path) override {
+        path = "temporary";
+        Pending.clear();
+        return 3;
+    }
+    bool Write(int, const char* data, std::size_t size) override {
+        Pending.append(data, size);
+        return true;
+    }
+    bool SyncAndClose(int) override { return true; }
+    bool Rename(const std::string&, const std::string&) override {
+        File = Pending;
+        return true;
+    }
+    void Remove(const std::string&) override {}
+    void SyncFolder(const std::string&) override {}
+};
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    MemoryFileSystem fs;
+    fs.File.assign(reinterpret_cast<const char*>(data), size);
+    tavones::SettingsFile file("settings.ini", fs);
+
+    tavones::Settings settings;
+    settings.ManagePictures = true;
+    const int width = size > 0 ? 512 + data[0] * 8 : 1024;
+    tavones::LoadSettings(settings, file, width);
+    Check(settings.SettingsLoaded);  // a file holds only text values
+
+    // The input itself as a text value: every byte but NUL must survive.
+    std::string text;
+    for (std::size_t i = 0; i < size && text.size() < 4096; ++i) {
+        if (data[i] != 0) text += static_cast<char>(data[i]);
+    }
+    settings.CreatureProperties[0].Description = text;
+    settings.CreatureProperties[11].FoodList = text;
+
+    tavones::SaveSettings(settings, file);
+    const std::string saved = fs.File;
+    tavones::Settings loaded;
+    tavones::LoadSettings(loaded, file, width);
+    Check(loaded.SettingsLoaded);
+    Check(loaded.SaverOptions == settings.SaverOptions);
+    Check(loaded.CreatureProperties == settings.CreatureProperties);  // pictures: freed by the save, none loaded
+
+    // Saving what was loaded changes nothing.
+    tavones::SaveSettings(loaded, file);
+    Check(fs.File == saved);
+    return 0;
+}
