@@ -9,6 +9,24 @@
 namespace tavones {
 namespace {
 
+// Lets a test see the store after the data module that owns it has gone.
+class ForwardingStore : public SettingsStore {
+public:
+    explicit ForwardingStore(MemorySettingsStore& target) : target_(target) {}
+    void BeginLoad() override { target_.BeginLoad(); }
+    std::optional<StoredValue> Find(std::string_view section, std::string_view name) const override {
+        return target_.Find(section, name);
+    }
+    void BeginSave() override { target_.BeginSave(); }
+    void Write(std::string_view section, std::string_view name, std::string_view text) override {
+        target_.Write(section, name, text);
+    }
+    void EndSave() override { target_.EndSave(); }
+
+private:
+    MemorySettingsStore& target_;
+};
+
 TEST(DataModule, LoadsAtStartAndSavesAtTheEnd) {
     FakePlatformServices platform;
     auto store = std::make_unique<MemorySettingsStore>();
@@ -35,13 +53,12 @@ TEST(DataModule, LoadsAtStartAndSavesAtTheEnd) {
 
 TEST(DataModule, PreviewSavesNothing) {
     FakePlatformServices platform;
-    auto store = std::make_unique<MemorySettingsStore>();
-    MemorySettingsStore& memory = *store;
+    MemorySettingsStore memory;
     StartupState startup;
     startup.SaverMode = smPreview;
     startup.IsPreview = true;
     {
-        DataModule data(startup, platform, std::move(store), 1024, false);
+        DataModule data(startup, platform, std::make_unique<ForwardingStore>(memory), 1024, false);
         data.Finish();
     }
     EXPECT_EQ(memory.SectionCount(), 0u);
@@ -64,9 +81,8 @@ TEST(DataModule, ASaveErrorReachesTheCaller) {
 
 TEST(DataModule, WithoutFinishNothingIsSaved) {
     FakePlatformServices platform;
-    auto store = std::make_unique<MemorySettingsStore>();
-    MemorySettingsStore& memory = *store;
-    { DataModule data(StartupState{}, platform, std::move(store), 1024, true); }
+    MemorySettingsStore memory;
+    { DataModule data(StartupState{}, platform, std::make_unique<ForwardingStore>(memory), 1024, true); }
     EXPECT_EQ(memory.SectionCount(), 0u);
     EXPECT_EQ(platform.RunningFlagCalls, (std::vector<bool>{true, false}));
 }
