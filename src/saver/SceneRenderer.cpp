@@ -37,9 +37,20 @@ void SceneRenderer::StartDisplay(SaverRun& run, int screenWidth, int screenHeigh
 void SceneRenderer::ComputeLayout(SaverRun& run, int screenWidth, int screenHeight) {
     layout_ = tavones::ComputeLayout(screenWidth, screenHeight, settings_.SaverOptions.AnyOverlay, preview_);
     run.SetWorldSize(layout_.WorldMaxX, layout_.WorldMaxY);
-    // Full screen draws straight into the window: the preview buffer is
-    // never used there, so it takes no memory.
-    SizeBitmaps(layout_.SceneWidth, layout_.SceneHeight, std::span(marks_.ScreenBitmaps).first(preview_ ? 3 : 2));
+    // Only the buffers in use take memory (a scene of 8192 x 8192 pixels
+    // takes 256 MB): the scroll buffer serves scrolling both ways, and the
+    // preview buffer only the preview (full screen draws straight into the
+    // window). An unused buffer is left empty.
+    const tSaverOptions& o = settings_.SaverOptions;
+    for (int i = 0; i < 3; ++i) {
+        const bool used = i == 0 || (i == 1 && o.HorizScroll && o.VertScroll) || (i == 2 && preview_);
+        Bitmap& b = ScreenBitmap(i);
+        if (used) {
+            b.SetSize(layout_.SceneWidth, layout_.SceneHeight);
+        } else if (!b.Empty()) {
+            b.SetSize(0, 0);
+        }
+    }
     scroll_.Reset(layout_.SceneRect);
     overlays_.SetLayout(layout_);
 }
@@ -127,7 +138,10 @@ void SceneRenderer::BlitScene(Bitmap& target, SaverRun& run) {
         for (const ScrollPair& p : pairs) to.CopyRect(p.Dest, from, p.Source);
     };
     if (running_ && o.HorizScroll && o.VertScroll) {
-        Canvas middle(ScreenBitmap(1));
+        Bitmap& buffer = ScreenBitmap(1);
+        if (buffer.Width() != scene.Width() || buffer.Height() != scene.Height())
+            buffer.SetSize(scene.Width(), scene.Height());
+        Canvas middle(buffer);
         copyPairs(middle, scene, scroll_.Horizontal);
         copyPairs(out, ScreenBitmap(1), scroll_.Vertical);
     } else if (running_ && o.HorizScroll) {
