@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPaintDevice>
 
+#include "gfx/Canvas.h"
+
 namespace tavones {
 namespace {
 
@@ -23,17 +25,7 @@ Bitmap Wrap(QImage& image) {
 
 // Nearest-pixel stretch of all of `source` over all of `target`.
 void Stretch(const Bitmap& source, Bitmap& target) {
-    if (source.Empty() || target.Empty()) return;
-    const int w = target.Width();
-    const int h = target.Height();
-    std::vector<int> columns(static_cast<std::size_t>(w));
-    for (int x = 0; x < w; ++x)
-        columns[static_cast<std::size_t>(x)] = static_cast<int>(static_cast<long long>(x) * source.Width() / w);
-    for (int y = 0; y < h; ++y) {
-        const std::uint32_t* from = source.Row(static_cast<int>(static_cast<long long>(y) * source.Height() / h));
-        std::uint32_t* to = target.Row(y);
-        for (int x = 0; x < w; ++x) to[x] = from[columns[static_cast<std::size_t>(x)]];
-    }
+    Canvas(target).CopyRect({0, 0, target.Width(), target.Height()}, source, {0, 0, source.Width(), source.Height()});
 }
 
 }  // namespace

@@ -77,10 +77,8 @@ bool TfmTavlyMainForm::FormCreate() {
     // CreateObjects: the run and the renderer own their objects already.
     run_.InitRun(config_.Seed);
     scene_.InitRun();
-    if (!StartDisplay()) {
-        run_.FinishRun();
-        return false;
-    }
+    // Nothing ran: no end-of-run evolution either (FormDestroy does nothing).
+    if (!StartDisplay()) return false;
     created_ = true;
     return true;
 }

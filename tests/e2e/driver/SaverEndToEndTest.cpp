@@ -217,9 +217,14 @@ TEST_F(SaverEndToEndTest, AFailedSaveShowsTheErrorBoxAndEndsWithStatusOne) {
     ASSERT_TRUE(WaitUntil([&] { return XDoTool({"search", "--onlyvisible", "--name", "^Tavones Daro$"}); }, 10s))
         << "no error box";
     EXPECT_FALSE(saver_->WaitFor(500ms)) << "ended without waiting for the error box";
-    ASSERT_TRUE(XDoTool({"search", "--onlyvisible", "--name", "^Tavones Daro$", "windowfocus", "--sync", "key",
-                         "Return"}));
-    EXPECT_EQ(saver_->WaitFor(10s), 1);
+    // Confirm the box; again if the key came before the box could take it.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            XDoTool({"search", "--onlyvisible", "--name", "^Tavones Daro$", "windowfocus", "key", "Return"});
+            return saver_->WaitFor(500ms).has_value();
+        },
+        15s));
+    EXPECT_EQ(saver_->WaitFor(0ms), 1);
 }
 
 TEST_F(SaverEndToEndTest, PreviewDrawsIntoTheHostWindowAndEndsWhenItIsDestroyed) {
