@@ -27,7 +27,18 @@ add_custom_command(OUTPUT "${TAVONES_PACKAGING_OUT}/tavones-daro.6.gz"
   DEPENDS "${TAVONES_PACKAGING_DIR}/tavones-daro.6"
   COMMENT "Compressing the manual page")
 
-add_custom_target(tavones-packaging ALL DEPENDS ${TAVONES_ICON_FILES} "${TAVONES_PACKAGING_OUT}/tavones-daro.6.gz")
+# XScreenSaver's option description, from the program's table of run-only
+# options, so the settings window offers exactly what the program accepts.
+add_executable(tavones-write-xscreensaver-xml "${TAVONES_PACKAGING_DIR}/xscreensaver/WriteDescription.cpp")
+target_link_libraries(tavones-write-xscreensaver-xml PRIVATE tavones_core)
+tavones_warnings(tavones-write-xscreensaver-xml)
+add_custom_command(OUTPUT "${TAVONES_PACKAGING_OUT}/tavones-daro.xml"
+  COMMAND tavones-write-xscreensaver-xml "${TAVONES_PACKAGING_OUT}/tavones-daro.xml"
+  DEPENDS tavones-write-xscreensaver-xml
+  COMMENT "Writing the XScreenSaver option description")
+
+add_custom_target(tavones-packaging ALL DEPENDS ${TAVONES_ICON_FILES} "${TAVONES_PACKAGING_OUT}/tavones-daro.6.gz"
+  "${TAVONES_PACKAGING_OUT}/tavones-daro.xml")
 
 install(TARGETS tavones-daro RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
@@ -39,6 +50,7 @@ file(MAKE_DIRECTORY "${TAVONES_PACKAGING_OUT}/hack")
 file(CREATE_LINK "${TAVONES_HACK_TARGET}" "${TAVONES_PACKAGING_OUT}/hack/tavones-daro" SYMBOLIC)
 install(FILES "${TAVONES_PACKAGING_OUT}/hack/tavones-daro" DESTINATION "${TAVONES_HACK_DIR}")
 
+install(FILES "${TAVONES_PACKAGING_OUT}/tavones-daro.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/xscreensaver/config")
 install(FILES "${TAVONES_PACKAGING_DIR}/tavones-daro.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 foreach(size IN LISTS TAVONES_ICON_SIZES)
   install(FILES "${TAVONES_PACKAGING_OUT}/tavones-daro-${size}.png"

@@ -75,18 +75,19 @@ int main(int argc, char** argv) {
         return 1;
 
     // The 16-pixel icon is the top predator alone; larger ones are a 32-pixel
-    // scene (globe behind, bird and butterfly above, ogre below) scaled up
-    // whole, so every size shows the same picture pixels.
+    // piece of the scene (four creatures on the black ground, one per
+    // quarter, in a navy frame) scaled up whole, so every size shows the
+    // same picture pixels.
     Bitmap small(16, 16);
     small.Fill(Ground);
     Place(small, ogre, 0, 0, 1);
 
     Bitmap scene(32, 32);
     scene.Fill(Ground);
-    Place(scene, globe, 8, 6, 1);
+    Place(scene, ogre, 0, 0, 1);
     Place(scene, bird, 16, 0, 1);
-    Place(scene, butterfly, 1, 1, 1);
-    Place(scene, ogre, 8, 16, 1);
+    Place(scene, butterfly, 0, 16, 1);
+    Place(scene, globe, 16, 16, 1);
     DrawFrame(scene);
 
     bool ok = true;

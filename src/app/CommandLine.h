@@ -15,7 +15,7 @@ namespace tavones {
 // Startup; the long options fill the rest.
 struct CommandLine {
     // A setting given for this run only, by its value name in the settings
-    // file ("Timer Tick"), as text. Reserved: nothing parses these yet.
+    // file ("Timer Tick"), as the file would hold it ("12", "1").
     struct SettingOverride {
         std::string Section;
         std::string Name;
@@ -31,7 +31,9 @@ struct CommandLine {
     bool ShowVersion = false;
     std::string ContactSheetFile;  // non-empty: write the contact sheet there and end
     std::optional<HeadlessOptions> Headless;
+    // In command-line order; a later one for the same value wins.
     std::vector<SettingOverride> SettingOverrides;
+    bool ShowFrameRate = false;  // --fps: a frame-rate and CPU-load line in the panel
 };
 
 }  // namespace tavones

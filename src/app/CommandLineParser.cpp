@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "app/CommandLineError.h"
+#include "app/OverrideOptionTable.h"
+#include "store/SettingsTable.h"
 #include "util/Text.h"
 
 namespace tavones {
@@ -71,7 +73,7 @@ HeadlessOptions::Size ParseSize(const std::string& text, const std::string& opti
 
 enum class Option {
     Help, Version, Root, Window, WindowId, Settings, Seed, ContactSheet,
-    Headless, Iterations, Size, Trace, Frame, Preview, Save,
+    Headless, Iterations, Size, Trace, Frame, Preview, Save, Delay, Fps,
 };
 
 struct OptionSpec {
@@ -88,8 +90,12 @@ constexpr OptionSpec Options[] = {
     {"headless", Option::Headless, false},  {"iterations", Option::Iterations, true},
     {"size", Option::Size, true},           {"trace", Option::Trace, true},
     {"frame", Option::Frame, true},         {"preview", Option::Preview, true},
-    {"save", Option::Save, false},
+    {"save", Option::Save, false},          {"delay", Option::Delay, true},
+    {"fps", Option::Fps, false},
 };
+
+// Longest --delay accepted: ten seconds, far slower than the slowest tick.
+constexpr std::uint64_t MaxDelayMicroseconds = 10'000'000;
 
 const OptionSpec* FindOption(std::string_view name) {
     for (const auto& spec : Options) {
@@ -102,6 +108,33 @@ const OptionSpec* FindOption(std::string_view name) {
 // argument is a screen-saver switch ("-s").
 bool IsXScreenSaverFlag(std::string_view argument) {
     return argument == "-root" || argument == "-window" || argument == "-window-id";
+}
+
+// A saver option set for this run: the value checked against what the
+// option offers, stored as the settings file would hold it.
+CommandLine::SettingOverride ParseOverride(const OverrideOption& option, bool negated, const std::string& value,
+                                           const std::string& shown) {
+    std::string stored;
+    switch (option.Shape) {
+    case OverrideOption::Form::Number: {
+        const NumberRange range = RangeOf(option);
+        const auto number = ParseUnsigned(value, static_cast<std::uint64_t>(range.High), false);
+        if (!number || static_cast<long long>(*number) < range.Low)
+            throw CommandLineError("invalid value '" + value + "' for " + shown + " (expected " +
+                                   std::to_string(range.Low) + " to " + std::to_string(range.High) + ")");
+        stored = std::to_string(*number);
+        break;
+    }
+    case OverrideOption::Form::Switch: stored = negated ? "0" : "1"; break;
+    case OverrideOption::Form::Direction:
+        if (value == option.FalseWord) stored = "0";
+        else if (value == option.TrueWord) stored = "1";
+        else
+            throw CommandLineError("invalid value '" + value + "' for " + shown + " (expected " + option.FalseWord +
+                                   " or " + option.TrueWord + ")");
+        break;
+    }
+    return {SaverOptionsSection, option.ValueName, stored};
 }
 
 }  // namespace
@@ -142,6 +175,7 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
     std::optional<std::int64_t> iterations;
     HeadlessOptions headlessOptions;
     std::string firstHeadlessOnly;  // the first option that needs --headless
+    std::string firstOverride;      // the first option that changes a setting for this run
     bool optionsEnded = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -163,9 +197,12 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
         }
         const OptionSpec* spec = FindOption(name);
         const std::string shown = "--" + std::string(name);
-        if (spec == nullptr) throw CommandLineError("unknown option '" + argument + "'");
+        bool negated = false;
+        const OverrideOption* override = (spec == nullptr && isLong) ? FindOverrideOption(name, &negated) : nullptr;
+        if (spec == nullptr && override == nullptr) throw CommandLineError("unknown option '" + argument + "'");
+        const bool takesValue = spec ? spec->TakesValue : override->Shape != OverrideOption::Form::Switch;
         std::string value;
-        if (spec->TakesValue) {
+        if (takesValue) {
             if (inlineValue) value = *inlineValue;
             else if (i + 1 < args.size()) value = args[++i];
             else throw CommandLineError("option " + shown + " needs a value");
@@ -174,6 +211,11 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
             throw CommandLineError("option " + shown + " takes no value");
         }
 
+        if (override != nullptr) {
+            line.SettingOverrides.push_back(ParseOverride(*override, negated, value, shown));
+            if (firstOverride.empty()) firstOverride = shown;
+            continue;
+        }
         switch (spec->Id) {
         case Option::Help: line.ShowHelp = true; break;
         case Option::Version: line.ShowVersion = true; break;
@@ -206,6 +248,17 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
         case Option::Frame: headlessOptions.FrameFile = value; break;
         case Option::Preview: headlessOptions.Preview = ParseSize(value, shown); break;
         case Option::Save: headlessOptions.Save = true; break;
+        case Option::Delay: {
+            const auto delay = ParseUnsigned(value, MaxDelayMicroseconds, false);
+            if (!delay)
+                throw CommandLineError("invalid delay '" + value + "' (expected 0 to " +
+                                       std::to_string(MaxDelayMicroseconds) + " microseconds)");
+            line.SettingOverrides.push_back(
+                {SaverOptionsSection, "Timer Tick", std::to_string(TimerTickForDelay(static_cast<long long>(*delay)))});
+            if (firstOverride.empty()) firstOverride = shown;
+            break;
+        }
+        case Option::Fps: line.ShowFrameRate = true; break;
         }
         const bool headlessOnly = spec->Id == Option::Iterations || spec->Id == Option::Size ||
                                   spec->Id == Option::Trace || spec->Id == Option::Frame ||
@@ -227,6 +280,9 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
     if (window && (root || windowId)) throw CommandLineError("--window cannot be combined with --root or --window-id");
     if ((headless || contactSheet || display) && !switches.empty())
         throw CommandLineError("unexpected argument '" + switches.front() + "'");
+    if (contactSheet && !firstOverride.empty())
+        throw CommandLineError("--contact-sheet cannot be combined with " + firstOverride);
+    if (headless && line.ShowFrameRate) throw CommandLineError("--fps needs a window; --headless has none");
 
     if (headless) {
         headlessOptions.Iterations = *iterations;
@@ -239,6 +295,14 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
     if (contactSheet) return line;
     if (!display) {
         line.Startup = ParseCommandLine(switches, platform);
+        // The settings modes save what the dialog edits; a value set for one
+        // run would be saved with it, or undo the dialog's change.
+        const tSaverMode mode = line.Startup.SaverMode;
+        const bool saverRun = mode == smSaver || mode == smPreview;
+        const std::string firstSaverOnly = !firstOverride.empty() ? firstOverride : line.ShowFrameRate ? "--fps" : "";
+        if (!saverRun && !firstSaverOnly.empty())
+            throw CommandLineError("option " + firstSaverOnly +
+                                   " applies only to a saver run (/s, /p, --root, --window-id, --window or --headless)");
         return line;
     }
 
@@ -264,7 +328,8 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
 }
 
 std::string UsageText() {
-    return "Usage: tavones-daro [SWITCH [WINDOW]] [OPTIONS]\n"
+    std::string text =
+           "Usage: tavones-daro [SWITCH [WINDOW]] [OPTIONS]\n"
            "An artificial-life screen saver.\n"
            "\n"
            "Screen-saver switches (as screen-saver hosts pass them):\n"
@@ -290,7 +355,33 @@ std::string UsageText() {
            "                            run N steps without a window (default size 1024x768);\n"
            "                            settings are saved only with --save\n"
            "  --help                    show this text\n"
-           "  --version                 show the version\n";
+           "  --version                 show the version\n"
+           "\n"
+           "Settings for one saver run (the settings file keeps its own values):\n";
+    for (const auto& option : OverrideOptions()) {
+        std::string synopsis = std::string("  --") + option.Name;
+        std::string detail;
+        switch (option.Shape) {
+        case OverrideOption::Form::Number: {
+            const NumberRange range = RangeOf(option);
+            synopsis += " N";
+            detail = " (" + std::to_string(range.Low) + " to " + std::to_string(range.High) + ")";
+            break;
+        }
+        case OverrideOption::Form::Switch: synopsis += ", --no-" + std::string(option.Name); break;
+        case OverrideOption::Form::Direction:
+            synopsis += " " + std::string(option.FalseWord) + "|" + option.TrueWord;
+            break;
+        }
+        text += synopsis;
+        text += synopsis.size() < 28 ? std::string(28 - synopsis.size(), ' ') : "\n" + std::string(28, ' ');
+        std::string shownDefault = DefaultArgument(option);
+        if (option.Shape == OverrideOption::Form::Switch) shownDefault = shownDefault == "true" ? "on" : "off";
+        text += option.Label + detail + ", default " + shownDefault + "\n";
+    }
+    text += "  --delay MICROSECONDS      XScreenSaver's frame delay, as the nearest simulation speed\n"
+            "  --fps                     show the frame rate and CPU load in the panel\n";
+    return text;
 }
 
 }  // namespace tavones

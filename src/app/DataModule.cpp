@@ -20,10 +20,15 @@ DataModule::~DataModule() {
     if (!finished_) platform_.SetScreenSaverRunning(false);
 }
 
+void DataModule::ApplyOverrides(const std::vector<CommandLine::SettingOverride>& overrides) {
+    overrides_.Apply(overrides, settings_.SaverOptions);
+}
+
 void DataModule::Finish() {
     if (finished_) return;
     finished_ = true;
     platform_.SetScreenSaverRunning(false);
+    overrides_.Restore(settings_.SaverOptions);
     settings_.ManagePictures = true;
     if (saveAtEnd_) SaveSettings(settings_, *store_);
 }

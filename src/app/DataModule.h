@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/PlatformServices.h"
+#include "app/RunOverrides.h"
 #include "app/StartupState.h"
 #include "store/Settings.h"
 #include "store/SettingsStore.h"
@@ -26,6 +28,10 @@ public:
     DataModule(const DataModule&) = delete;
     DataModule& operator=(const DataModule&) = delete;
 
+    // Sets saver options for this run only (the command line's overrides);
+    // Finish puts the loaded values back before it saves.
+    void ApplyOverrides(const std::vector<CommandLine::SettingOverride>& overrides);
+
     // Clears the running flag and, when saving at the end, saves the
     // settings and frees the pictures. Throws SettingsError when the save
     // fails; the error box shows its message with a full stop added.
@@ -44,6 +50,7 @@ private:
     PlatformServices& platform_;
     std::unique_ptr<SettingsStore> store_;
     Settings settings_;
+    RunOverrides overrides_;
     std::string helpFile_;
     bool saveAtEnd_;
     bool finished_ = false;

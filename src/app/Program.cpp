@@ -115,6 +115,7 @@ int RunProgram(int argc, char** argv, FrontEnd* frontEnd) {
         LinuxPlatformServices headlessPlatform(nullptr, options.Width);
         DataModule data(commandLine.Startup, headlessPlatform, OpenStore(settingsPath, fileSystem), options.Width,
                         options.Save);
+        data.ApplyOverrides(commandLine.SettingOverrides);
         const int status = RunHeadless(options, data.CurrentSettings(), stdout, stderr);
         try {
             data.Finish();
@@ -136,6 +137,7 @@ int RunProgram(int argc, char** argv, FrontEnd* frontEnd) {
     const StartupState& startup = commandLine.Startup;
     DataModule data(startup, platform, OpenStore(settingsPath, fileSystem), platform.PrimaryScreenWidth(),
                     !startup.IsPreview);
+    data.ApplyOverrides(commandLine.SettingOverrides);
     int status = 0;
     switch (startup.SaverMode) {
     case smSettings:
