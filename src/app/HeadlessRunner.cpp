@@ -9,7 +9,7 @@
 #include "app/HeadlessFrame.h"
 #include "saver/CountingFrameRenderer.h"
 #include "saver/SaverRun.h"
-#include "saver/SceneGrid.h"
+#include "saver/SceneLayout.h"
 #include "saver/SteadyMillisecondClock.h"
 #include "saver/TraceFormat.h"
 
@@ -71,8 +71,9 @@ int RunHeadless(const HeadlessOptions& options, Settings& settings, std::FILE* o
     if (frame) {
         frame->Start(run);
     } else {
-        const SceneGrid grid = GridForScene(options.Width, options.Height, settings.SaverOptions.AnyOverlay);
-        run.SetWorldSize(grid.WorldMaxX, grid.WorldMaxY);
+        // The grid the drawn run would have, so that both runs are the same.
+        const SceneLayout layout = ComputeLayout(options.Width, options.Height, settings.SaverOptions.AnyOverlay, false);
+        run.SetWorldSize(layout.WorldMaxX, layout.WorldMaxY);
     }
     std::fprintf(out, "seed %" PRIu64 "\n", run.Seed());
     std::fflush(out);
