@@ -8,12 +8,14 @@ namespace tavones {
 
 Bitmap::Bitmap(int width, int height) { SetSize(width, height); }
 
-Bitmap::Bitmap(std::uint32_t* pixels, int width, int height, int strideInPixels)
-    : pixels_(pixels),
-      width_(width > 0 ? width : 0),
-      height_(height > 0 ? height : 0),
-      stride_(strideInPixels) {
-    assert(strideInPixels >= width);
+Bitmap::Bitmap(std::uint32_t* pixels, int width, int height, int strideInPixels) {
+    // A row never reaches into the next, and missing memory is an empty
+    // bitmap, whatever the caller passed.
+    if (pixels == nullptr || strideInPixels <= 0) return;
+    pixels_ = pixels;
+    stride_ = strideInPixels;
+    width_ = width > 0 ? (width < strideInPixels ? width : strideInPixels) : 0;
+    height_ = height > 0 ? height : 0;
 }
 
 Bitmap::Bitmap(const Bitmap& other)

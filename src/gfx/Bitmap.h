@@ -20,8 +20,10 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height);
-    // Wraps caller-owned memory; `strideInPixels` >= width. The caller keeps
-    // the memory alive for the bitmap's life.
+    // Wraps caller-owned memory of `height` rows of `strideInPixels` pixels;
+    // `strideInPixels` >= width (a wider width is cut to the stride; null
+    // memory or a stride below 1 gives an empty bitmap). The caller keeps the
+    // memory alive for the bitmap's life.
     Bitmap(std::uint32_t* pixels, int width, int height, int strideInPixels);
 
     // A copy owns a copy of owned pixels and shares wrapped memory.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <vector>
@@ -258,6 +259,17 @@ TEST(Canvas, CopyAtCopiesUnscaledWithoutOverflow) {
     canvas.CopyAt(INT_MAX, INT_MAX, mark, {0, 0, 16, 16});
     canvas.CopyAt(INT_MIN, INT_MIN, mark, {0, 0, INT_MAX, INT_MAX});
     EXPECT_EQ(scene.Pixel(0, 0), Black);
+}
+
+TEST(Bitmap, WrappedMemoryNeverReachesPastItsRows) {
+    std::vector<std::uint32_t> memory(12, Black);
+    Bitmap wide(memory.data(), 9, 3, 4);  // width beyond the stride: cut to it
+    EXPECT_EQ(wide.Width(), 4);
+    Canvas(wide).SetBrushColor(clWhite);
+    Canvas(wide).FillRect({0, 0, 100, 100});
+    EXPECT_EQ(std::count(memory.begin(), memory.end(), White), 12);
+    EXPECT_TRUE(Bitmap(nullptr, 4, 4, 4).Empty());
+    EXPECT_TRUE(Bitmap(memory.data(), 4, 3, 0).Empty());
 }
 
 TEST(Bitmap, CopiesOwnTheirPixels) {
