@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "../sim/TestWorld.h"
+#include "RenderFakes.h"
+#include "gfx/PixelColor.h"
+#include "saver/SceneRenderer.h"
+#include "store/ImageList.h"
+#include "store/PictureHelpers.h"
 #include "gfx/Canvas.h"
 #include "saver/BitmapCreatureCanvas.h"
 #include "saver/DrawMark.h"
@@ -132,6 +137,46 @@ TEST(RenderCreature, DrawMarkCopiesTheTopLeftSquareUnscaled) {
     EXPECT_EQ(scene.Pixel(30, 11), Male);  // 16 rows from y = -4
     EXPECT_EQ(scene.Pixel(30, 12), Back);
     EXPECT_EQ(scene.Pixel(29, 0), Back);
+}
+
+}  // namespace
+}  // namespace tavones
+
+namespace tavones {
+namespace {
+
+TEST(RenderCreature, BackColourComposesEveryPictureAndMarkInPlace) {
+    Settings settings;
+    RestoreDefaults(settings);
+    settings.CreatureProperties[0].Picture = std::make_shared<Bitmap>();
+    const Bitmap* ogre = settings.CreatureProperties[0].Picture.get();
+    test::FakeClock clock;
+    test::FakeTimeOfDay timeOfDay;
+    ImageList pictures;
+    SceneRenderer renderer(settings, pictures, clock, timeOfDay, nullptr, false);
+    for (const TColor colour : {clBlue, clRed}) {
+        renderer.SetBackColor(colour);
+        const std::uint32_t pixel = *ColorToPixel(colour);
+        for (const auto& species : settings.CreatureProperties) {
+            ASSERT_TRUE(species.Picture);  // made where missing
+            ASSERT_EQ(species.Picture->Width(), 16);
+            EXPECT_EQ(species.Picture->Pixel(0, 15), pixel) << species.DisplayName;  // masked corner
+        }
+        for (const auto& mark : renderer.Marks().SexMarks) EXPECT_EQ(mark->Pixel(0, 15), pixel);
+        for (const auto& mark : renderer.Marks().ActivityMarks) EXPECT_EQ(mark->Pixel(0, 15), pixel);
+        EXPECT_EQ(renderer.ScreenBitmap(0).State().BrushColor, colour);
+    }
+    EXPECT_EQ(settings.CreatureProperties[0].Picture.get(), ogre);
+    // The marks are the pictures their roles name: male 12, "Competing" 13.
+    Bitmap male;
+    ComposePicture(pictures, clRed, 12, male);
+    Bitmap competing;
+    ComposePicture(pictures, clRed, 13, competing);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            ASSERT_EQ(renderer.Marks().SexMarks[0]->Pixel(x, y), male.Pixel(x, y));
+            ASSERT_EQ(renderer.Marks().ActivityMarks[4]->Pixel(x, y), competing.Pixel(x, y));
+        }
 }
 
 }  // namespace
