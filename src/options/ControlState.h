@@ -26,6 +26,7 @@ struct ControlState {
     int Picture = -1;
     std::vector<ListItem> Items;
     int ItemIndex = -1;
+    int MaxLength = 0;  // edits: at most this many characters, 0 for no limit
 
     // Spin edits. Equal limits mean no limits at all.
     bool Unlimited() const { return Min == Max; }

@@ -8,6 +8,7 @@
 #include "options/OptionsView.h"
 #include "options/PictureChooser.h"
 #include "store/Defaults.h"
+#include "store/SettingsTable.h"
 #include "util/IntMath.h"
 #include "util/Text.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using C = ControlId;
 
-constexpr int ScrollSpeedBase = 21;  // one more than the scroll speed slider's maximum
 constexpr int PageCount = 2;         // PageControl: saver options, creature properties
 constexpr int OptionsPageCount = 2;  // PageControl2: appearance, general
 constexpr int CreaturePageCount = 3; // PageControl1: appearance, settings, diet
@@ -24,6 +24,23 @@ constexpr int CreaturePageCount = 3; // PageControl1: appearance, settings, diet
 constexpr int DesignedPage = 1;
 constexpr int DesignedOptionsPage = 1;
 constexpr int DesignedCreaturePage = 0;
+
+// The dialog limits of a stored value; every name asked for is in the table.
+const DialogLimits& SaverLimits(const char* name) {
+    static constexpr DialogLimits None{};
+    const SaverOptionSetting* setting = FindSaverOptionSetting(name);
+    return setting != nullptr ? setting->Dialog : None;
+}
+
+const DialogLimits& SpeciesLimits(const char* name) {
+    static constexpr DialogLimits None{};
+    const SpeciesSetting* setting = FindSpeciesSetting(name);
+    return setting != nullptr ? setting->Dialog : None;
+}
+
+// The scroll speed slider's position is this minus the delay: one more
+// than the slider's maximum, so "Fast" is a delay of 1.
+int ScrollSpeedBase() { return SaverLimits("Scroll Delay").ReversedFrom; }
 
 bool IsSpecies(int index) { return index >= 0 && index < SpeciesCount; }
 
@@ -136,6 +153,11 @@ void TFmEvoOptions::SetItemIndex(ControlId id, int index) {
     ControlState& control = Control(id);
     control.ItemIndex = index >= 0 && index < static_cast<int>(control.Items.size()) ? index : -1;
     Changed(id);
+}
+
+void TFmEvoOptions::SetLimits(ControlId id, const DialogLimits& limits) {
+    if (limits.Limited) SetLimits(id, limits.Min, limits.Max);
+    else SetLimits(id, 0, 0);
 }
 
 void TFmEvoOptions::SetLimits(ControlId id, int min, int max) {
@@ -284,7 +306,7 @@ void TFmEvoOptions::FormShow() {
     SetItemIndex(C::Combo_HorizScrollDirLeft, o.HorizScrollDirLeft ? 1 : 0);
     SetChecked(C::Check_AutoRecreate, o.AutoRecreate);
     SetSpinValue(C::Spin_AutoRecreateStableIterations, o.AutoRecreateStableIterations);
-    SetPosition(C::Track_saverdelay, ScrollSpeedBase - static_cast<long long>(o.ScrollDelay));
+    SetPosition(C::Track_saverdelay, ScrollSpeedBase() - static_cast<long long>(o.ScrollDelay));
     SetChecked(C::Check_Evolution, o.Evolution);
     // The show group's rule too: a box left as it was runs no click, and
     // the rows must be greyed even when no box changed.
@@ -374,7 +396,7 @@ void TFmEvoOptions::OKBtnClick() {
     o.AutoRecreate = State(C::Check_AutoRecreate).Checked;
     o.AutoRecreateStableIterations = SpinValue(C::Spin_AutoRecreateStableIterations);
     o.Evolution = State(C::Check_Evolution).Checked;
-    o.ScrollDelay = ScrollSpeedBase - State(C::Track_saverdelay).Position;
+    o.ScrollDelay = ScrollSpeedBase() - State(C::Track_saverdelay).Position;
     view_.CloseDialog(true);
 }
 
@@ -407,25 +429,31 @@ void TFmEvoOptions::BtnDefaultsClick() {
 // ---- the species pages -----------------------------------------------------
 
 void TFmEvoOptions::SetLimits() {
-    // Saver options.
-    SetLimits(C::Track_TimerTick, 1, 20);
-    SetLimits(C::Track_saverdelay, 0, 20);
-    SetLimits(C::Spin_VertScrollStep, 1, 100);
-    SetLimits(C::Spin_HorizScrollStep, 1, 100);
-    SetLimits(C::Spin_MaximumNumberOfCreatures, 0, 0);
-    SetLimits(C::Spin_AutoRecreateStableIterations, 0, 0);
-    // Species.
+    // The limits come from the one table of settings.
+    const DialogLimits& delay = SaverLimits("Scroll Delay");
+    SetLimits(C::Track_TimerTick, SaverLimits("Timer Tick"));
+    SetLimits(C::Track_saverdelay, delay.ReversedFrom - delay.Max, delay.ReversedFrom - delay.Min);
+    SetLimits(C::Spin_VertScrollStep, SaverLimits("Vert Scroll Step"));
+    SetLimits(C::Spin_HorizScrollStep, SaverLimits("Horiz Scroll Step"));
+    SetLimits(C::Spin_MaximumNumberOfCreatures, SaverLimits("Maximum Number Of Creatures"));
+    SetLimits(C::Spin_AutoRecreateStableIterations, SaverLimits("Auto Recreate Stable Iterations"));
+    // The hidden picture index keeps whatever the settings hold.
     SetLimits(C::Spin_BitmapIndex, 0, 0);
-    SetLimits(C::Track_StepSize, 0, 20);
-    SetLimits(C::Spin_StepSize, 1, 20);
-    SetLimits(C::Track_Minenergy, 1, 1000);
-    SetLimits(C::Spin_Minenergy, 1, 1000);
-    SetLimits(C::Track_Maxenergy, 2, 1000);
-    SetLimits(C::Spin_Maxenergy, 1, 1000);
-    SetLimits(C::Spin_Influencedistance, 1, 10);
-    SetLimits(C::Spin_Numberchildren, 1, 20);
-    SetLimits(C::Spin_StartingCount, 1, 500);
-    SetLimits(C::Spin_Energy, 1, 1000);
+    const DialogLimits& step = SpeciesLimits("Step Size");
+    SetLimits(C::Track_StepSize, step);
+    SetLimits(C::Spin_StepSize, IntMax(step.Min, 1), step.Max);
+    SetLimits(C::Track_Minenergy, SpeciesLimits("Min Energy"));
+    SetLimits(C::Spin_Minenergy, SpeciesLimits("Min Energy"));
+    // The maximum's slider starts one above its spin edit.
+    const DialogLimits& maximum = SpeciesLimits("Max Energy");
+    SetLimits(C::Track_Maxenergy, maximum.Min + 1, maximum.Max);
+    SetLimits(C::Spin_Maxenergy, maximum);
+    SetLimits(C::Spin_Influencedistance, SpeciesLimits("Influence Distance"));
+    SetLimits(C::Spin_Numberchildren, SpeciesLimits("Number Of Children"));
+    SetLimits(C::Spin_StartingCount, SpeciesLimits("Starting Count"));
+    SetLimits(C::Spin_Energy, SpeciesLimits("Energy"));
+    Control(C::Edit_DisplayName).MaxLength = SpeciesLimits("Display Name").MaxLength;
+    Changed(C::Edit_DisplayName);
     // A slider always stands within its limits, and a coupled spin edit
     // starts at its slider's position: showing a value the slider already
     // stands at passes nothing on.

@@ -8,6 +8,7 @@
 
 #include "options/ControlId.h"
 #include "options/ControlState.h"
+#include "store/DialogLimits.h"
 #include "store/Settings.h"
 
 namespace tavones {
@@ -115,6 +116,7 @@ private:
     void SetItems(ControlId id, std::vector<ListItem> items);
     void SetItemIndex(ControlId id, int index);
     void SetLimits(ControlId id, int min, int max);
+    void SetLimits(ControlId id, const DialogLimits& limits);
 
     void RunClick(ControlId id);
     void RunChange(ControlId id);

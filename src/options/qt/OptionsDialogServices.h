@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include <QImage>
 
-#include "app/WindowHandle.h"
 #include "store/Settings.h"
 
 class QWidget;
@@ -24,7 +24,7 @@ struct OptionsDialogServices {
     std::function<void(QWidget* parent)> ShowAbout;
     std::function<void(QWidget* parent)> ShowHelp;
     // The window that owns the dialog (an X11 window id), 0 for none.
-    WindowHandle OwnerWindow = 0;
+    std::uint32_t OwnerWindow = 0;
 };
 
 }  // namespace tavones

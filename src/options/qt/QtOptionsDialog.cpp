@@ -327,7 +327,6 @@ QWidget* QtOptionsDialog::BuildSpeciesAppearance() {
     auto* form = new QGridLayout;
 
     auto* name = Named(C::Edit_DisplayName, new QLineEdit);
-    name->setMaxLength(12);
     auto* description = Named(C::Edit_Description, new QLineEdit);
     form->addWidget(Caption("Display &Name", name), 0, 0);
     form->addWidget(name, 0, 1, 1, 2);
@@ -594,6 +593,7 @@ void QtOptionsDialog::ControlChanged(ControlId id) {
         }
         case ControlKind::Edit: {
             auto* edit = static_cast<QLineEdit*>(widget);
+            edit->setMaxLength(state.MaxLength > 0 ? state.MaxLength : 32767);
             if (edit->text() != Text(state.Text)) edit->setText(Text(state.Text));
             break;
         }
@@ -647,7 +647,7 @@ void QtOptionsDialog::CloseDialog(bool accepted) {
     closing_ = false;
 }
 
-void QtOptionsDialog::SetOwnerWindow(WindowHandle owner) {
+void QtOptionsDialog::SetOwnerWindow(std::uint32_t owner) {
     if (owner == 0) return;
     // A foreign window that no longer exists only makes the window system
     // ignore the hint.

@@ -64,7 +64,7 @@ private:
     QWidget* BuildDiet();
     void Wire(ControlId id);
     void ShowItems(ControlId id);
-    void SetOwnerWindow(WindowHandle owner);
+    void SetOwnerWindow(std::uint32_t owner);
 
     Settings& settings_;
     OptionsDialogServices services_;
