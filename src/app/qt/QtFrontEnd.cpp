@@ -12,6 +12,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "app/qt/RunOptionsDialog.h"
 #include "app/qt/SaverLaunch.h"
 
 namespace tavones {
@@ -49,10 +50,9 @@ bool QtFrontEnd::CanOpenWindows() {
     return false;
 }
 
-int QtFrontEnd::RunSettingsDialog(DataModule&) {
+int QtFrontEnd::RunSettingsDialog(DataModule& data) {
     Application();
-    std::fputs("tavones-daro: the settings dialog is not built yet\n", stderr);
-    return 0;
+    return RunOptionsDialog(data, ScreenWidth());
 }
 
 int QtFrontEnd::RunSaver(DataModule& data, const CommandLine& commandLine) {

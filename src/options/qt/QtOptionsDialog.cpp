@@ -104,6 +104,9 @@ QtOptionsDialog::QtOptionsDialog(Settings& settings, OptionsDialogServices servi
     layout->addWidget(pages, 1);
     layout->addWidget(BuildButtonRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Enter accepts, as on every desktop dialog (only a button that already
+    // sits in the dialog can be made its default).
+    static_cast<QPushButton*>(Widget(C::OKBtn))->setDefault(true);
 
     for (int i = 0; i < ControlCount; ++i) Wire(static_cast<ControlId>(i));
 
@@ -164,8 +167,6 @@ QWidget* QtOptionsDialog::BuildButtonRow() {
     defaults->setToolTip(QStringLiteral("Restore default settings"));
     ok->setToolTip(QStringLiteral("Accept setting changes"));
     cancel->setToolTip(QStringLiteral("Discard changes"));
-    // Enter accepts, as on every desktop dialog.
-    ok->setDefault(true);
     for (QPushButton* button : {about, help, defaults}) {
         button->setAutoDefault(false);
         layout->addWidget(button);
@@ -465,8 +466,14 @@ QWidget* QtOptionsDialog::BuildDiet() {
     eatenByLayout->addWidget(eatenBy, 1);
     eatenByPanel->setFixedWidth(115);
 
-    layout->addWidget(panel, 1);
-    layout->addWidget(plants, 1);
+    // The note stands where the lists stood, and the page keeps its size.
+    QSizePolicy keep = panel->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    panel->setSizePolicy(keep);
+    auto* foods = new QGridLayout;
+    foods->addWidget(panel, 0, 0);
+    foods->addWidget(plants, 0, 0);
+    layout->addLayout(foods, 1);
     layout->addWidget(eatenByPanel);
     return page;
 }

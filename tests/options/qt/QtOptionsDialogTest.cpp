@@ -83,6 +83,16 @@ TEST_F(QtOptionsDialogTest, EscapeCancelsButStillRecordsThePages) {
     EXPECT_EQ(settings.SaverOptions.OptionsPage, 1);
 }
 
+TEST_F(QtOptionsDialogTest, EnterOnOpeningAccepts) {
+    Open().show();
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_FALSE(focus->inherits("QPushButton")) << focus->objectName().toStdString();
+    Key(focus, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << focus->objectName().toStdString();
+}
+
 TEST_F(QtOptionsDialogTest, DietButtonsMoveTheSelectedEntries) {
     settings.SaverOptions.CreatureSelected = 2;  // Bird: Rose, Tree, ButterFly
     Open().show();

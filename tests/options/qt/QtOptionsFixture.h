@@ -15,8 +15,10 @@
 #include <QTimer>
 
 #include "options/qt/OptionsDialogServices.h"
+#include "options/qt/PictureImages.h"
 #include "options/qt/QtOptionsDialog.h"
 #include "store/Defaults.h"
+#include "store/ImageList.h"
 
 namespace tavones {
 
@@ -32,12 +34,52 @@ inline QApplication& TestApplication() {
     return *application;
 }
 
-// The pictures as the project keeps them, read by the toolkit.
-inline QImage AssetPicture(int index) {
-    const QDir dir(QDir::cleanPath(QStringLiteral(TAVONES_TEST_DATA_DIR "/../../assets/pictures")));
-    const QStringList files =
-        dir.entryList({QStringLiteral("%1_*.xpm").arg(index, 2, 10, QLatin1Char('0'))}, QDir::Files);
-    return files.isEmpty() ? QImage() : QImage(dir.filePath(files.first()));
+// The program's own picture list.
+inline QImage ListPicture(int index) {
+    static const ImageList pictures;
+    return PictureImage(pictures, index);
+}
+
+// Real input events, as the window system would deliver them.
+inline void Click(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+    ASSERT_NE(widget, nullptr);
+    // A check box answers on its box and caption, not across its whole width.
+    if (at == QPoint(-1, -1)) {
+        at = widget->inherits("QCheckBox") ? QPoint(8, widget->height() / 2) : widget->rect().center();
+    }
+    const QPointF local(at);
+    const QPointF global(widget->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+    QApplication::processEvents();
+}
+inline void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                const QString& text = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+// Replaces the text of an edit or spin edit by typing, then leaves it.
+inline void Type(QWidget* widget, const QString& text) {
+    widget->setFocus();
+    Key(widget, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text) {
+        const int key = c.unicode() >= 'a' ? Qt::Key_A + (c.unicode() - 'a') : c.unicode();
+        Key(widget, key, Qt::NoModifier, QString(c));
+    }
+    Key(widget, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+// Runs `act` on the next modal window once it is up.
+inline void WhenModal(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        act(modal);
+    });
 }
 
 class QtOptionsFixture : public ::testing::Test {
@@ -51,7 +93,7 @@ protected:
     }
     OptionsDialogServices Services() {
         OptionsDialogServices services;
-        services.Picture = AssetPicture;
+        services.Picture = ListPicture;
         return services;
     }
     QtOptionsDialog& Open() {
@@ -62,47 +104,9 @@ protected:
     W* Find(ControlId id) const {
         return qobject_cast<W*>(dialog->Widget(id));
     }
-
-    // Real input events, as the window system would deliver them.
-    static void Click(QWidget* widget, QPoint at = QPoint(-1, -1)) {
-        ASSERT_NE(widget, nullptr);
-        // A check box answers on its box and caption, not across its whole width.
-        if (at == QPoint(-1, -1)) at = widget->inherits("QCheckBox") ? QPoint(8, widget->height() / 2) : widget->rect().center();
-        const QPointF local(at);
-        const QPointF global(widget->mapToGlobal(at));
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-        QApplication::processEvents();
-    }
-    static void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                    const QString& text = QString()) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
-    // Replaces the text of an edit or spin edit by typing, then leaves it.
-    static void Type(QWidget* widget, const QString& text) {
-        widget->setFocus();
-        Key(widget, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar c : text) Key(widget, c.unicode() >= 'a' ? Qt::Key_A + (c.unicode() - 'a') : c.unicode(),
-                                       Qt::NoModifier, QString(c));
-        Key(widget, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
     void ClickTab(ControlId pages, int index) {
         QTabBar* bar = Find<QTabWidget>(pages)->tabBar();
         Click(bar, bar->tabRect(index).center());
-    }
-    // Runs `act` on the next modal window once it is up.
-    static void WhenModal(std::function<void(QWidget*)> act) {
-        QTimer::singleShot(0, [act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            act(modal);
-        });
     }
 };
 

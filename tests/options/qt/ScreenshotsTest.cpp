@@ -50,7 +50,7 @@ TEST_F(Screenshots, EveryPageAndThePictureChooser) {
     Save(*dialog, "dialog-species-diet-plant.png");
 
     PictureChooser chooser(settings, 65, settings.CreatureProperties[6].BitmapIndex);
-    QtPictureChooser window(chooser, AssetPicture, dialog.get());
+    QtPictureChooser window(chooser, ListPicture, dialog.get());
     window.show();
     QApplication::processEvents();
     Save(window, "dialog-picture-chooser.png");
