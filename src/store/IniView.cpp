@@ -5,19 +5,23 @@
 
 namespace tavones {
 
-std::string IniView::ReadString(std::string_view section, std::string_view name, std::string_view fallback) const {
+std::optional<std::string> IniView::ReadText(std::string_view section, std::string_view name) const {
     const auto value = store_.Find(section, name);
-    if (!value) return std::string(fallback);
+    if (!value) return std::nullopt;
     if (value->ValueType == StoredValue::Type::Other)
         throw SettingsError("Invalid data type for '" + std::string(name) + "'");
     const auto nul = value->Data.find('\0');
     return nul == std::string::npos ? value->Data : value->Data.substr(0, nul);
 }
 
+std::string IniView::ReadString(std::string_view section, std::string_view name, std::string_view fallback) const {
+    return ReadText(section, name).value_or(std::string(fallback));
+}
+
 std::int32_t IniView::ReadInteger(std::string_view section, std::string_view name, std::int32_t fallback) const {
-    const auto value = store_.Find(section, name);
-    if (!value) return fallback;
-    return TryParseInt(ReadString(section, name, {})).value_or(fallback);
+    const auto text = ReadText(section, name);
+    if (!text) return fallback;
+    return TryParseInt(*text).value_or(fallback);
 }
 
 bool IniView::ReadBool(std::string_view section, std::string_view name, bool fallback) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ public:
     void WriteBool(std::string_view section, std::string_view name, bool value);
 
 private:
+    // The text up to its first NUL; none when the value does not exist.
+    std::optional<std::string> ReadText(std::string_view section, std::string_view name) const;
+
     SettingsStore& store_;
 };
 
