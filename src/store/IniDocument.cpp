@@ -161,6 +161,8 @@ IniDocument IniDocument::Parse(std::string_view text) {
                 line.Kind = LineKind::Section;
                 current = doc.SectionIndex(name, true);
                 doc.sections_[current].LastLine = index;
+            } else {
+                current = NoLine;  // the values under a broken header belong to no section we know
             }
         } else if (!trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#' && current != NoLine) {
             const std::size_t eq = trimmed.find('=');

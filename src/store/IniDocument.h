@@ -17,6 +17,8 @@ namespace tavones {
 //   [Section Name]
 //   Value Name=text
 //   ; or # starts a comment line
+// Values before the first header, or under a line that starts with '[' but is
+// no header, belong to no section and are ignored.
 // Names are trimmed and compare without regard to ASCII case; a section may
 // appear more than once (its values are merged) and when a value appears more
 // than once in a section, the last one wins. A value's text is taken literally

@@ -82,7 +82,7 @@ TEST(IniDocument, ReadsHandWrittenFiles) {
     EXPECT_EQ(ValueOf(doc, "Saver Options", "Junk after"), "\"abc\" ; note");
     EXPECT_EQ(ValueOf(doc, "Saver Options", "Bad escape"), "\\q\\x4");
     EXPECT_EQ(ValueOf(doc, "0 Properties", "Display Name"), "Ogre");
-    EXPECT_EQ(ValueOf(doc, "Saver Options", "Text Color"), "5");  // "[broken" is no header
+    EXPECT_EQ(ValueOf(doc, "Saver Options", "Text Color"), "<missing>");  // under "[broken", no header
     EXPECT_EQ(ValueOf(doc, "Saver Options", "orphan"), "<missing>");
     EXPECT_EQ(ValueOf(doc, "Saver Options", "no equals sign here"), "<missing>");
 }
