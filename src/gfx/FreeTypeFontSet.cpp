@@ -8,6 +8,7 @@
 #include FT_MODULE_H
 
 #include <algorithm>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -35,9 +36,7 @@ struct Metrics {
 int Ceil26Dot6(FT_Pos value) { return static_cast<int>((value + 63) >> 6); }
 
 // The file of the best fontconfig match for the default sans-serif face.
-std::string FindFontFile(bool bold) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config == nullptr) throw FontError("fontconfig could not load its configuration");
+std::string FindFontFile(FcConfig* config, bool bold) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
     std::string file;
     if (pattern != nullptr) {
@@ -55,12 +54,25 @@ std::string FindFontFile(bool bold) {
         if (match != nullptr) FcPatternDestroy(match);
         FcPatternDestroy(pattern);
     }
-    FcConfigDestroy(config);
     if (file.empty()) {
         throw FontError(std::string("fontconfig found no ") + (bold ? "bold " : "") +
                         "sans-serif font (install fonts-dejavu-core)");
     }
     return file;
+}
+
+// The regular and the bold face's files, from one fontconfig configuration.
+std::pair<std::string, std::string> FindFontFiles() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) throw FontError("fontconfig could not load its configuration");
+    try {
+        auto files = std::make_pair(FindFontFile(config, false), FindFontFile(config, true));
+        FcConfigDestroy(config);
+        return files;
+    } catch (...) {
+        FcConfigDestroy(config);
+        throw;
+    }
 }
 
 std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage) {
@@ -180,8 +192,10 @@ struct FreeTypeFontSet::Impl {
     }
 };
 
-FreeTypeFontSet::FreeTypeFontSet(Rendering rendering)
-    : FreeTypeFontSet(FindFontFile(false), FindFontFile(true), rendering) {}
+FreeTypeFontSet::FreeTypeFontSet(Rendering rendering) : impl_(std::make_unique<Impl>()) {
+    const auto [regular, bold] = FindFontFiles();
+    impl_->Open(regular, bold, rendering);
+}
 
 FreeTypeFontSet::FreeTypeFontSet(const std::string& regularFile, const std::string& boldFile, Rendering rendering)
     : impl_(std::make_unique<Impl>()) {

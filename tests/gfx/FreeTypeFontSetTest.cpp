@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "gfx/Canvas.h"
 #include "gfx/FontError.h"
 #include "gfx/FreeTypeFontSet.h"
@@ -97,6 +102,25 @@ TEST_F(FreeTypeFontSetTest, HostileTextAndPlacesAreSafe) {
 
 TEST(FreeTypeFontSet, MissingFontFileIsAClearError) {
     EXPECT_THROW(FreeTypeFontSet("/nonexistent/font.ttf", "/nonexistent/bold.ttf"), FontError);
+}
+
+TEST(FreeTypeFontSet, NoFontFromFontconfigIsAClearError) {
+    // In a child process: fontconfig reads a configuration without fonts.
+    const auto conf = std::filesystem::temp_directory_path() / "tavones-no-fonts.conf";
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    EXPECT_EXIT(
+        {
+            setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+            try {
+                FreeTypeFontSet fonts;
+            } catch (const FontError& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+                std::exit(0);
+            }
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(0), "fontconfig found no");
+    std::filesystem::remove(conf);
 }
 
 }  // namespace
