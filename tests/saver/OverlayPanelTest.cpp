@@ -249,6 +249,26 @@ TEST(OverlayPanel, HistoryStartsBelowTheTitleAndRescalesToTheLargestCount) {
     EXPECT_EQ(r.renderer.Overlays().HistoryScale, 15);
 }
 
+TEST(OverlayPanel, ASpeciesThatDiedOutVanishesFromTheGraphAtOnce) {
+    OverlayRun r(false, false, false, true);
+    const std::uint32_t colour = *ColorToPixel(r.settings.CreatureProperties[4].HistoryColor);
+    auto linePixels = [&] {
+        int n = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = OverlayRun::Left + 3; x < 400 - 4; ++x) n += r.window.Pixel(x, y) == colour;
+        return n;
+    };
+    for (int i = 0; i < 5; ++i) {
+        r.run.BeginIteration();
+        r.census()[4] = 10;
+    }
+    r.Frame();
+    EXPECT_GT(linePixels(), 10);
+    r.run.BeginIteration();  // species 4 counted 0 in this frame
+    r.Frame();
+    EXPECT_EQ(linePixels(), 0);
+}
+
 TEST(OverlayPanel, SeparatorPenWidthCarriesOverFromThePreviousFrame) {
     // The title's opening separator at y = 0 takes the pen as it was left:
     // width 1 on a fresh canvas, 3 after a frame's panel sides.
