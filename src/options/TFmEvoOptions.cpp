@@ -77,7 +77,9 @@ TFmEvoOptions::TFmEvoOptions(Settings& settings, OptionsView& view, std::functio
     for (ControlId id : {C::BtnApply, C::ExcludeBtn, C::ExcAllBtn}) Control(id).Enabled = false;
     for (ControlId id : {C::Label23, C::Edit_HistColor, C::Spin_BitmapIndex}) Control(id).Visible = false;
     for (int i = 0; i < ControlCount; ++i) {
-        if (KindOf(static_cast<ControlId>(i)) == ControlKind::SpinEdit) controls_[static_cast<std::size_t>(i)].Text.assign(1, '0');
+        if (KindOf(static_cast<ControlId>(i)) == ControlKind::SpinEdit) {
+            controls_[static_cast<std::size_t>(i)].Text.assign(1, '0');
+        }
     }
 }
 
@@ -87,6 +89,10 @@ int TFmEvoOptions::ItemPicture(const ListItem& item) const {
 }
 
 bool TFmEvoOptions::SpeciesShown() const { return IsSpecies(settings_.SaverOptions.CreatureSelected); }
+
+tCreatureProperties& TFmEvoOptions::ShownRecord() {
+    return settings_.CreatureProperties[static_cast<std::size_t>(settings_.SaverOptions.CreatureSelected)];
+}
 
 // ---- setters -------------------------------------------------------------
 
@@ -247,7 +253,9 @@ void TFmEvoOptions::UserSetSelection(ControlId id, const std::vector<int>& selec
     ControlState& control = Control(id);
     for (auto& item : control.Items) item.Selected = false;
     for (int row : selectedRows) {
-        if (row >= 0 && row < static_cast<int>(control.Items.size())) control.Items[static_cast<std::size_t>(row)].Selected = true;
+        if (row >= 0 && row < static_cast<int>(control.Items.size())) {
+            control.Items[static_cast<std::size_t>(row)].Selected = true;
+        }
     }
     DstListClick();
 }
@@ -375,7 +383,7 @@ void TFmEvoOptions::PageControl2Change() {
 
 void TFmEvoOptions::OKBtnClick() {
     StoreSpecies();
-    if (SpeciesShown()) PropagateRename(settings_.CreatureProperties[static_cast<std::size_t>(settings_.SaverOptions.CreatureSelected)].DisplayName);
+    if (SpeciesShown()) PropagateRename(ShownRecord().DisplayName);
     tSaverOptions& o = settings_.SaverOptions;
     o.TimerTick = State(C::Track_TimerTick).Position;
     o.MaxCreatures = SpinValue(C::Spin_MaximumNumberOfCreatures);
@@ -403,7 +411,7 @@ void TFmEvoOptions::OKBtnClick() {
 void TFmEvoOptions::CancelBtnClick() {
     // A rename already taken into the table (by Apply or a tab change) must
     // reach the other food lists, or their diets would lose that species.
-    if (SpeciesShown()) PropagateRename(settings_.CreatureProperties[static_cast<std::size_t>(settings_.SaverOptions.CreatureSelected)].DisplayName);
+    if (SpeciesShown()) PropagateRename(ShownRecord().DisplayName);
     view_.CloseDialog(false);
 }
 
@@ -480,7 +488,7 @@ void TFmEvoOptions::ComboBox1Change() {
     std::string newName;
     if (picked != o.CreatureSelected && SpeciesShown()) {
         StoreSpecies();
-        newName = settings_.CreatureProperties[static_cast<std::size_t>(o.CreatureSelected)].DisplayName;
+        newName = ShownRecord().DisplayName;
         nameChanged = newName != loadedName_;
     }
     if (!IsSpecies(picked)) return;
@@ -496,7 +504,9 @@ void TFmEvoOptions::ComboBox1Change() {
 
 void TFmEvoOptions::PropagateRename(const std::string& newName) {
     if (newName == loadedName_) return;
-    for (auto& species : settings_.CreatureProperties) species.FoodList = ReplaceFirst(species.FoodList, loadedName_, newName);
+    for (auto& species : settings_.CreatureProperties) {
+        species.FoodList = ReplaceFirst(species.FoodList, loadedName_, newName);
+    }
     loadedName_ = newName;
 }
 
@@ -586,8 +596,7 @@ tCreatureProperties TFmEvoOptions::PageToSpecies() const {
 
 void TFmEvoOptions::StoreSpecies() {
     if (!SpeciesShown()) return;
-    CopyKeepingPicture(settings_.CreatureProperties[static_cast<std::size_t>(settings_.SaverOptions.CreatureSelected)],
-                       PageToSpecies());
+    CopyKeepingPicture(ShownRecord(), PageToSpecies());
 }
 
 void TFmEvoOptions::BtnApplyClick() {
@@ -595,7 +604,7 @@ void TFmEvoOptions::BtnApplyClick() {
     std::string oldName;
     std::string newName;
     if (shown) {
-        auto& record = settings_.CreatureProperties[static_cast<std::size_t>(settings_.SaverOptions.CreatureSelected)];
+        auto& record = ShownRecord();
         oldName = record.DisplayName;
         StoreSpecies();
         newName = record.DisplayName;

@@ -101,6 +101,8 @@ private:
     static std::size_t Slot(ControlId id) { return static_cast<std::size_t>(id); }
     ControlState& Control(ControlId id) { return controls_[Slot(id)]; }
     bool SpeciesShown() const;
+    // The record of the shown species; only while SpeciesShown().
+    tCreatureProperties& ShownRecord();
     int SpinValue(ControlId id) const { return State(id).SpinValue(); }
 
     // Setters that notify the view and, like a form, run the control's

@@ -11,7 +11,9 @@ QImage PictureImage(const ImageList& pictures, int index) {
     QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32);
     for (int y = 0; y < bitmap.Height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < bitmap.Width(); ++x) row[x] = picture->Masked(x, y) ? 0u : (bitmap.Pixel(x, y) | 0xFF000000u);
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            row[x] = picture->Masked(x, y) ? 0u : (bitmap.Pixel(x, y) | 0xFF000000u);
+        }
     }
     return image;
 }

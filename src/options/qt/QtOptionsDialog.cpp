@@ -546,23 +546,41 @@ void QtOptionsDialog::reject() {
 // ---- showing the presenter's states -----------------------------------------
 
 void QtOptionsDialog::ShowItems(ControlId id) {
+    // Entries that keep their texts are updated in place, so a list keeps its
+    // scroll position and a drop-down is not rebuilt under the user's pick.
     const ControlState& state = presenter_->State(id);
+    const auto icon = [this, id](const ListItem& item) {
+        // Species entries carry their picture; an empty entry shows nothing.
+        const bool species = id == C::ComboBox1 || KindOf(id) == ControlKind::List;
+        return species && !item.Text.empty() ? ItemIcon(presenter_->ItemPicture(item)) : QIcon();
+    };
+    const int count = static_cast<int>(state.Items.size());
     QWidget* widget = Widget(id);
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        combo->clear();
-        for (const ListItem& item : state.Items) {
-            if (id == C::ComboBox1 && !item.Text.empty()) {
-                combo->addItem(ItemIcon(presenter_->ItemPicture(item)), Text(item.Text));
+        bool same = combo->count() == count;
+        for (int i = 0; same && i < count; ++i) {
+            same = combo->itemText(i) == Text(state.Items[static_cast<std::size_t>(i)].Text);
+        }
+        if (!same) combo->clear();
+        for (int i = 0; i < count; ++i) {
+            const ListItem& item = state.Items[static_cast<std::size_t>(i)];
+            if (same) {
+                combo->setItemIcon(i, icon(item));
             } else {
-                combo->addItem(Text(item.Text));
+                combo->addItem(icon(item), Text(item.Text));
             }
         }
         combo->setCurrentIndex(state.ItemIndex);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        list->clear();
-        for (const ListItem& item : state.Items) {
-            auto* entry = new QListWidgetItem(Text(item.Text), list);
-            if (!item.Text.empty()) entry->setIcon(ItemIcon(presenter_->ItemPicture(item)));
+        bool same = list->count() == count;
+        for (int i = 0; same && i < count; ++i) {
+            same = list->item(i)->text() == Text(state.Items[static_cast<std::size_t>(i)].Text);
+        }
+        if (!same) list->clear();
+        for (int i = 0; i < count; ++i) {
+            const ListItem& item = state.Items[static_cast<std::size_t>(i)];
+            QListWidgetItem* entry = same ? list->item(i) : new QListWidgetItem(Text(item.Text), list);
+            entry->setIcon(icon(item));
             entry->setSelected(item.Selected);
         }
     }

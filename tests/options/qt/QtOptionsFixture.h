@@ -28,7 +28,10 @@ inline QApplication& TestApplication() {
     static char name[] = "test_options_qt";
     static char* argv[] = {name, nullptr};
     static QApplication* application = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype/dejavu");
+        // The offscreen platform finds no fonts of its own.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+            qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype/dejavu");
+        }
         return new QApplication(argc, argv);
     }();
     return *application;
