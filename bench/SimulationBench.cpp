@@ -83,20 +83,41 @@ void RunSteps(benchmark::State& state, int width, int height, double countScale)
     state.counters["resets"] = w.run.ResetCount;
 }
 
+// Freshly seeded and crowded, fights thin the population out within a few
+// steps; so each round reseeds (untimed) and times the first five steps.
+void RunCrowdedSteps(benchmark::State& state, int width, int height, int creatures) {
+    BenchWorld w(width, height, creatures / 236.0);
+    w.run.TimerFired();
+    std::int64_t creatureSteps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.run.Repopulate();
+        state.ResumeTiming();
+        for (int i = 0; i < 5; ++i) {
+            creatureSteps += static_cast<std::int64_t>(w.run.world().Population.Count());
+            w.run.TimerFired();
+        }
+    }
+    state.counters["creatures"] =
+        static_cast<double>(creatureSteps) / (5.0 * static_cast<double>(state.iterations()));
+    state.counters["ns_per_creature_step"] =
+        benchmark::Counter(static_cast<double>(creatureSteps) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_StepDefault1024x768(benchmark::State& s) { RunSteps(s, 1024, 768, 1.0); }
 void BM_StepGrid4x(benchmark::State& s) { RunSteps(s, 2048, 1536, 4.0); }
 void BM_StepGrid16x(benchmark::State& s) { RunSteps(s, 4096, 3072, 16.0); }
 void BM_StepGrid64x(benchmark::State& s) { RunSteps(s, 8192, 6144, 64.0); }
 void BM_StepGrid256x(benchmark::State& s) { RunSteps(s, 16384, 12288, 256.0); }
 // 3840x2160 with about 50,000 creatures: several per cell.
-void BM_StepCrowded3840x2160(benchmark::State& s) { RunSteps(s, 3840, 2160, 50000.0 / 236.0); }
+void BM_StepCrowded3840x2160(benchmark::State& s) { RunCrowdedSteps(s, 3840, 2160, 50000); }
 
 BENCHMARK(BM_StepDefault1024x768)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepGrid4x)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepGrid16x)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepGrid64x)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepGrid256x)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StepCrowded3840x2160)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepCrowded3840x2160)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace tavones

@@ -1,6 +1,7 @@
 #include "sim/TEvoCreatureList.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "sim/World.h"
 #include "store/Defaults.h"
@@ -11,6 +12,16 @@ namespace {
 // Beyond this many cells in the occupied extent the list is sorted by merging
 // and walked from FindX instead; real screens stay far below it.
 constexpr std::int64_t MaxIndexedCells = std::int64_t{1} << 22;
+// Creatures ahead of a pass whose memory is requested early.
+constexpr std::size_t PrefetchDistance = 8;
+
+template <typename Items>
+void PrefetchAhead(const Items& items, std::size_t i) {
+    if (i + PrefetchDistance < items.size()) __builtin_prefetch(items[i + PrefetchDistance].get());
+}
+
+// Steps between two relayouts of the creatures in memory.
+constexpr int RelayoutInterval = 32;
 
 bool ComesBefore(const TEvoCreature& a, const TEvoCreature& b) {
     return a.X < b.X || (a.X == b.X && a.Y < b.Y);
@@ -46,7 +57,10 @@ void TEvoCreatureList::FreeAll() {
 }
 
 void TEvoCreatureList::DrawAll(CreatureCanvas& canvas) {
-    for (auto& creature : items_) creature->Draw(world_, canvas);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        PrefetchAhead(items_, i);
+        items_[i]->Draw(world_, canvas);
+    }
 }
 
 void TEvoCreatureList::Update() {
@@ -55,6 +69,7 @@ void TEvoCreatureList::Update() {
     // one acts.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
+        PrefetchAhead(items_, i);
         TEvoCreature& c = *items_[i];
         if (c.IsAlive()) {
             c.Act(world_);
@@ -70,6 +85,53 @@ void TEvoCreatureList::Update() {
     // Every creature has acted, so none names a released one any more.
     world_.FreeReleased();
     SortByPosition();
+    if (++stepsSinceRelayout_ >= RelayoutInterval) {
+        stepsSinceRelayout_ = 0;
+        Relayout();
+    }
+}
+
+void TEvoCreatureList::Relayout() {
+    // Moves the creatures' contents between the list's own objects so that
+    // memory order follows list (position) order, which keeps every pass and
+    // every neighbour walk close in memory. Unobservable: a creature's
+    // identity is its serial, which moves with it. Right after Update every
+    // creature has reset its turn, so the only references followed later
+    // are Counterparts, remapped here.
+    const std::size_t n = items_.size();
+    homes_.clear();
+    for (auto& c : items_) homes_.push_back(c.get());
+    std::sort(homes_.begin(), homes_.end(), std::less<TEvoCreature*>());
+    ++relayoutStamp_;
+    for (std::size_t k = 0; k < n; ++k) {
+        items_[k]->relocateTo_ = homes_[k];
+        items_[k]->relayoutStamp_ = relayoutStamp_;
+    }
+    for (auto& c : items_) {
+        TEvoCreature* q = c->Counterpart;
+        if (q != nullptr && q->relayoutStamp_ == relayoutStamp_) c->Counterpart = q->relocateTo_;
+    }
+    // Follow each cycle of the permutation once; an object whose content is
+    // in place points to itself.
+    for (TEvoCreature* start : homes_) {
+        if (start->relocateTo_ == start) continue;
+        TEvoCreature held = *start;
+        TEvoCreature* dest = start->relocateTo_;
+        while (dest != start) {
+            TEvoCreature next = *dest;
+            TEvoCreature* nextDest = dest->relocateTo_;
+            *dest = held;
+            dest->relocateTo_ = dest;
+            held = next;
+            dest = nextDest;
+        }
+        *start = held;
+        start->relocateTo_ = start;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        items_[k].release();
+        items_[k].reset(homes_[k]);
+    }
 }
 
 void TEvoCreatureList::Interact() {
@@ -139,12 +201,17 @@ void TEvoCreatureList::SortByPosition() {
     slotSpecies_.resize(n);
     if (n == 0) return;
 
+    // One pass over the creatures' memory; the rest works on this copy.
+    positions_.resize(n);
     int minX = items_[0]->X, maxX = minX, minY = items_[0]->Y, maxY = minY;
-    for (const auto& c : items_) {
-        minX = std::min(minX, c->X);
-        maxX = std::max(maxX, c->X);
-        minY = std::min(minY, c->Y);
-        maxY = std::max(maxY, c->Y);
+    for (std::size_t i = 0; i < n; ++i) {
+        PrefetchAhead(items_, i);
+        const TEvoCreature& c = *items_[i];
+        positions_[i] = {c.X, c.Y, static_cast<std::uint8_t>(c.SpeciesIndex())};
+        minX = std::min(minX, c.X);
+        maxX = std::max(maxX, c.X);
+        minY = std::min(minY, c.Y);
+        maxY = std::max(maxY, c.Y);
     }
     const std::int64_t cols = static_cast<std::int64_t>(maxX) - minX + 1;
     const std::int64_t rows = static_cast<std::int64_t>(maxY) - minY + 1;
@@ -159,15 +226,16 @@ void TEvoCreatureList::SortByPosition() {
         gridCols_ = static_cast<int>(cols);
         gridRows_ = static_cast<int>(rows);
         cellStart_.assign(cells + 1, 0);
-        auto key = [&](const TEvoCreature& c) {
-            return static_cast<std::size_t>(c.X - gridX0_) * static_cast<std::size_t>(gridRows_) +
-                   static_cast<std::size_t>(c.Y - gridY0_);
+        auto key = [&](const Position& p) {
+            return static_cast<std::size_t>(p.X - gridX0_) * static_cast<std::size_t>(gridRows_) +
+                   static_cast<std::size_t>(p.Y - gridY0_);
         };
-        for (const auto& c : items_) ++cellStart_[key(*c) + 1];
+        for (const Position& p : positions_) ++cellStart_[key(p) + 1];
         for (std::size_t k = 1; k <= cells; ++k) cellStart_[k] += cellStart_[k - 1];
-        for (auto& c : items_) {
-            const std::size_t k = key(*c);
-            sortBuffer_[cellStart_[k]++] = std::move(c);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t to = cellStart_[key(positions_[i])]++;
+            sortBuffer_[to] = std::move(items_[i]);
+            slotSpecies_[to] = positions_[i].Species;
         }
         // Each start was advanced to its cell's end; shift back.
         for (std::size_t k = cells; k >= 1; --k) cellStart_[k] = cellStart_[k - 1];
@@ -196,8 +264,8 @@ void TEvoCreatureList::SortByPosition() {
             std::swap(src, dst);
         }
         if (src != &items_) items_.swap(sortBuffer_);
+        for (std::size_t i = 0; i < n; ++i) slotSpecies_[i] = static_cast<std::uint8_t>(items_[i]->SpeciesIndex());
     }
-    for (std::size_t i = 0; i < n; ++i) slotSpecies_[i] = static_cast<std::uint8_t>(items_[i]->SpeciesIndex());
 }
 
 template <typename Visit>
@@ -249,7 +317,10 @@ void TEvoCreatureList::ComputeDiet() {
 void TEvoCreatureList::Encounters() {
     if (!indexValid_) SortByPosition();
     ComputeDiet();
-    for (std::size_t i = 0; i < items_.size(); ++i) Turn(i);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        PrefetchAhead(items_, i);
+        Turn(i);
+    }
 }
 
 void TEvoCreatureList::Turn(std::size_t index) {

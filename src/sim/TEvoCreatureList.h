@@ -55,6 +55,7 @@ private:
     template <typename Visit>
     void ForEachInRect(const CellRect& rect, Visit&& visit);
     void ComputeDiet();
+    void Relayout();
     void InvalidateIndex() { indexValid_ = false; }
 
     World& world_;
@@ -63,6 +64,12 @@ private:
 
     // Cell index: the creatures of cell (x, y) are items_[cellStart_[k]] up
     // to items_[cellStart_[k + 1]] exclusive, k = (x - gridX0_) * gridRows_ + (y - gridY0_).
+    struct Position {
+        int X;
+        int Y;
+        std::uint8_t Species;
+    };
+    std::vector<Position> positions_;
     std::vector<std::uint32_t> cellStart_;
     std::vector<std::uint8_t> slotSpecies_;
     int gridX0_ = 0;
@@ -75,6 +82,10 @@ private:
     // Per species: the species whose members can matter in its turn (its
     // own kind and its food), as a bit set.
     std::array<std::uint16_t, SpeciesCount> relevant_{};
+    // Relayout: how often, and its scratch storage.
+    int stepsSinceRelayout_ = 0;
+    std::uint32_t relayoutStamp_ = 0;
+    std::vector<TEvoCreature*> homes_;
 };
 
 }  // namespace tavones
