@@ -102,6 +102,10 @@ void OverlayPanel::DrawTitle(Canvas& canvas, SaverRun& run) {
     // The style stays bold until the next overlay sets it.
     canvas.SetFontColor(color);
     canvas.SetFontSize(size);
+    if (!FrameRateText.empty()) {
+        Text(canvas, PanelColumns::Heading, PanelY, FrameRateText);
+        PanelY += RowHeight;
+    }
     Finish(canvas, top);
 }
 

@@ -50,6 +50,8 @@ public:
     TColor PanelLineColor = clBlack;
     TimeOfDay ClockTime{};
     std::string ClockText;
+    // --fps: drawn under the title when not empty.
+    std::string FrameRateText;
 
     static constexpr std::string_view Title = "Tavones Daro";
     static constexpr int TitleFontSize = 14;  // points

@@ -1,10 +1,12 @@
 #include "saver/SceneRenderer.h"
 
 #include <cstring>
+#include <ctime>
 
 #include "gfx/Canvas.h"
 #include "gfx/PixelColor.h"
 #include "saver/BitmapCreatureCanvas.h"
+#include "saver/MillisecondClock.h"
 #include "saver/SaverRun.h"
 #include "sim/WorldGeometry.h"
 #include "store/PictureHelpers.h"
@@ -14,7 +16,12 @@ namespace tavones {
 
 SceneRenderer::SceneRenderer(Settings& settings, const ImageList& pictures, MillisecondClock& clock,
                              TimeOfDaySource& timeOfDay, TextRenderer* text, bool preview)
-    : settings_(settings), pictures_(pictures), text_(text), preview_(preview), overlays_(clock, timeOfDay) {
+    : settings_(settings),
+      pictures_(pictures),
+      clock_(clock),
+      text_(text),
+      preview_(preview),
+      overlays_(clock, timeOfDay) {
     marks_.CreateMarkBitmaps();
 }
 
@@ -96,7 +103,19 @@ void SceneRenderer::CollectBitmaps() {
 
 Bitmap* SceneRenderer::Target() { return preview_ ? &ScreenBitmap(2) : window_; }
 
+void SceneRenderer::ShowFrameRate(bool on) {
+    if (on) frameRate_.emplace();
+    else frameRate_.reset();
+    overlays_.FrameRateText.clear();
+}
+
 void SceneRenderer::RenderFrame(SaverRun& run) {
+    if (frameRate_) {
+        // Processor time of the whole process, all threads, in milliseconds.
+        const auto cpuMs = static_cast<std::int64_t>(std::clock() / (CLOCKS_PER_SEC / 1000));
+        frameRate_->Frame(clock_.TickCount(), cpuMs);
+        overlays_.FrameRateText = frameRate_->Text();
+    }
     CollectBitmaps();
     Canvas canvas(ScreenBitmap(0), text_);
     FillScene(canvas);

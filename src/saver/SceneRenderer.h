@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "gfx/Bitmap.h"
 #include "saver/CreatureBitmaps.h"
+#include "saver/FrameRateMeter.h"
 #include "saver/FrameRenderer.h"
 #include "saver/OverlayPanel.h"
 #include "saver/SceneLayout.h"
@@ -51,6 +53,8 @@ public:
     void ComputeLayout(SaverRun& run, int screenWidth, int screenHeight);
     void SetWindow(Bitmap* window);
     void SetRunning(bool running) { running_ = running; }
+    // --fps: a frame-rate and CPU-load line under the panel's title.
+    void ShowFrameRate(bool on);
 
     // Composes the marks and every species' picture over the colour (a
     // species without a Picture bitmap gets one) and makes it the screen
@@ -83,6 +87,8 @@ private:
 
     Settings& settings_;
     const ImageList& pictures_;
+    MillisecondClock& clock_;
+    std::optional<FrameRateMeter> frameRate_;
     TextRenderer* text_;
     bool preview_;
     bool running_ = false;

@@ -19,6 +19,7 @@ std::optional<TfmTavlyMainForm::Config> ConfigFor(const CommandLine& commandLine
     const StartupState& startup = commandLine.Startup;
     TfmTavlyMainForm::Config config;
     config.Seed = commandLine.Seed;
+    config.ShowFrameRate = commandLine.ShowFrameRate;
     switch (commandLine.Display) {
         case SaverDisplay::Standard:
             if (startup.SaverMode == smPreview) {

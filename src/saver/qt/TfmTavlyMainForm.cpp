@@ -63,7 +63,9 @@ TfmTavlyMainForm::TfmTavlyMainForm(Settings& settings, PasswordGate* gate, const
       inputCloses_(config.Placement == SaverPlacement::FullScreen || config.Placement == SaverPlacement::Preview),
       fonts_(OpenFonts()),
       scene_(settings, pictures_, clock_, timeOfDay_, fonts_.get(), config.Placement == SaverPlacement::Preview),
-      run_(settings, clock_, *this, gate) {}
+      run_(settings, clock_, *this, gate) {
+    scene_.ShowFrameRate(config.ShowFrameRate);
+}
 
 TfmTavlyMainForm::~TfmTavlyMainForm() {
     FormDestroy();

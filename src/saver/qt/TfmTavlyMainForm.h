@@ -41,6 +41,7 @@ public:
         // for HostWindow. RootWindow looks for a virtual root itself.
         std::uint32_t Window = 0;
         std::optional<std::uint64_t> Seed;  // none: seeded from the clock
+        bool ShowFrameRate = false;          // --fps
     };
 
     // `settings` and `gate` (may be null: every close request is granted)
