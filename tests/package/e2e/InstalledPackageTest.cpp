@@ -121,7 +121,7 @@ TEST_F(InstalledPackageTest, XScreenSaverRunsTheInstalledHackAndDeactivationEnds
     std::ofstream(dir_ / ".xscreensaver")
         << "mode: one\nselected: 0\ntimeout: 0:30:00\nlock: False\nsplash: False\nfade: False\nunfade: False\n"
            "programs: \"Tavones Daro\" "
-        << hack.string() << " --root --max-creatures 40 --no-show-census --settings " << settings.string() << " \\n\n";
+        << hack.string() << " --root --max-creatures 40 --no-show-census --fps --settings " << settings.string() << " \\n\n";
     std::vector<std::string> asUser;
     if (asRoot) {
         asUser = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
@@ -165,8 +165,11 @@ TEST_F(InstalledPackageTest, XScreenSaverRunsTheInstalledHackAndDeactivationEnds
             return Count(shot, panelLeft, ScreenWidth, IsText) > 300 && Count(shot, 0, panelLeft, IsDrawn) > 300;
         },
         30s);
-    if (!shot.Empty()) WritePng(shot, TAVONES_PACKAGE_TEST_DIR "/xscreensaver.png");
+    if (!shown && !shot.Empty()) WritePng(shot, TAVONES_PACKAGE_TEST_DIR "/xscreensaver.png");
     ASSERT_TRUE(shown) << "no scene with panel on the screen; see " TAVONES_PACKAGE_TEST_DIR "/xscreensaver.png";
+    // A picture for a look after a second and a half, with --fps's first figures.
+    std::this_thread::sleep_for(1500ms);
+    WritePng(x.Grab(x.Root()), TAVONES_PACKAGE_TEST_DIR "/xscreensaver.png");
     EXPECT_EQ(RunningCopies(program), 1);
 
     ASSERT_TRUE(command("-deactivate"));

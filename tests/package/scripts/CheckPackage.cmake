@@ -6,9 +6,12 @@
 # Leaves OUT_DIR/tavones-daro_*.deb and OUT_DIR/root (the package unpacked)
 # for the end-to-end test.
 
-function(check condition message)
-  if(NOT ${condition})
-    message(FATAL_ERROR "${message}")
+# check(CONDITION... MESSAGE): fails with MESSAGE unless the condition,
+# given as if() takes it, holds.
+function(check)
+  list(POP_BACK ARGN text)
+  if(NOT (${ARGN}))
+    message(FATAL_ERROR "${text}")
   endif()
 endfunction()
 
@@ -25,7 +28,7 @@ file(MAKE_DIRECTORY "${OUT_DIR}")
 run("${CPACK}" -G DEB -B "${OUT_DIR}" --config "${BUILD_DIR}/CPackConfig.cmake")
 file(GLOB debs "${OUT_DIR}/tavones-daro_*_*.deb")
 list(LENGTH debs count)
-check("count EQUAL 1" "expected one tavones-daro_VERSION_ARCH.deb, found: ${debs}")
+check(count EQUAL 1 "expected one tavones-daro_VERSION_ARCH.deb, found: ${debs}")
 set(deb "${debs}")
 
 # Fields: the libraries found by dpkg-shlibdeps, the font named by hand.
@@ -34,7 +37,7 @@ set(fields "${RUN_OUTPUT}")
 foreach(expected "Package: tavones-daro" "libqt6widgets6" "libqt6gui6" "libfreetype6" "libpng16-16"
                  "fonts-dejavu-core" "Recommends: xscreensaver" "Section: x11")
   string(FIND "${fields}" "${expected}" at)
-  check("NOT at EQUAL -1" "control fields lack '${expected}':\n${fields}")
+  check(NOT at EQUAL -1 "control fields lack '${expected}':\n${fields}")
 endforeach()
 
 # Files: unpacked, every installed path present, the hack's link leading to
@@ -52,14 +55,14 @@ foreach(path
     usr/share/icons/hicolor/256x256/apps/tavones-daro.png
     usr/share/man/man6/tavones-daro.6.gz
     usr/share/tavones-daro/xscreensaver-programs)
-  check("EXISTS \"${root}/${path}\"" "the package lacks ${path}")
+  check(EXISTS "${root}/${path}" "the package lacks ${path}")
 endforeach()
-check("IS_SYMLINK \"${root}/usr/libexec/xscreensaver/tavones-daro\"" "the hack is not a link")
+check(IS_SYMLINK "${root}/usr/libexec/xscreensaver/tavones-daro" "the hack is not a link")
 run("${root}/usr/libexec/xscreensaver/tavones-daro" --version)
-check("RUN_OUTPUT MATCHES \"^Tavones Daro \"" "the hack's link does not run the program: ${RUN_OUTPUT}")
+check(RUN_OUTPUT MATCHES "^Tavones Daro " "the hack's link does not run the program: ${RUN_OUTPUT}")
 run("${root}/usr/bin/tavones-daro" --help)
 string(FIND "${RUN_OUTPUT}" "--timer-tick" at)
-check("NOT at EQUAL -1" "the installed program does not know --timer-tick")
+check(NOT at EQUAL -1 "the installed program does not know --timer-tick")
 
 find_program(XMLLINT xmllint)
 if(XMLLINT)
@@ -68,15 +71,19 @@ endif()
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
   run("${DESKTOP_FILE_VALIDATE}" "${root}/usr/share/applications/tavones-daro.desktop")
-  check("RUN_OUTPUT STREQUAL \"\"" "desktop entry: ${RUN_OUTPUT}")
+  if(NOT RUN_OUTPUT STREQUAL "")
+    message(FATAL_ERROR "desktop entry: ${RUN_OUTPUT}")
+  endif()
 endif()
 find_program(MAN man)
 if(MAN)
-  execute_process(COMMAND "${MAN}" --warnings -l "${root}/usr/share/man/man6/tavones-daro.6.gz"
-                  OUTPUT_QUIET ERROR_VARIABLE warnings RESULT_VARIABLE status
-                  ENVIRONMENT MANWIDTH=80)
-  check("status EQUAL 0" "man cannot show the page")
-  check("warnings STREQUAL \"\"" "manual page warnings:\n${warnings}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80
+                          "${MAN}" --warnings -l "${root}/usr/share/man/man6/tavones-daro.6.gz"
+                  OUTPUT_QUIET ERROR_VARIABLE warnings RESULT_VARIABLE status)
+  check(status EQUAL 0 "man cannot show the page")
+  if(NOT warnings STREQUAL "")
+    message(FATAL_ERROR "manual page warnings:\n${warnings}")
+  endif()
 endif()
 
 # The maintainer scripts' edit, on a copy of XScreenSaver's list (or a
@@ -95,11 +102,11 @@ run("${script}" add "${list}")
 file(READ "${list}" added)
 string(REGEX MATCHALL "tavones-daro --root" lines "${added}")
 list(LENGTH lines count)
-check("count EQUAL 1" "the programs list holds the saver ${count} times")
+check(count EQUAL 1 "the programs list holds the saver ${count} times")
 string(REGEX MATCH "\\*programs:[^\n]*\\\\\n\t+tavones-daro --root\t+ +\\\\n\\\\\n" entry "${added}")
-check("entry" "the saver is not the list's first entry in its form")
+check(entry "the saver is not the list's first entry in its form")
 run("${script}" remove "${list}")
 file(READ "${list}" removed)
-check("removed STREQUAL original" "removing did not restore the list")
+check(removed STREQUAL original "removing did not restore the list")
 run("${script}" add "${OUT_DIR}/no-such-file")
 message(STATUS "checked ${deb}")
