@@ -2,6 +2,10 @@
 # install as a Debian package (cpack -G DEB). Paths are relative to the
 # prefix; the package installs under /usr.
 
+# Installing and packing take the build as it is (build first): the package
+# test then never starts a build of everything in the middle of a test run.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(TAVONES_PACKAGING_DIR "${CMAKE_SOURCE_DIR}/packaging")
 set(TAVONES_PACKAGING_OUT "${CMAKE_BINARY_DIR}/packaging")
 file(MAKE_DIRECTORY "${TAVONES_PACKAGING_OUT}")
