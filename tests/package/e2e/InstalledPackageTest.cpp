@@ -117,11 +117,11 @@ TEST_F(InstalledPackageTest, XScreenSaverRunsTheInstalledHackAndDeactivationEnds
     // The settings file's own values; the run overrides two of them.
     const fs::path settings = dir_ / "settings.ini";
     std::ofstream(settings) << "[Saver Options]\nHoriz Scroll=0\nVert Scroll=0\n"
-                               "Maximum Number Of Creatures=400\nShow Census=1\n";
+                               "Maximum Number Of Creatures=300\nShow Census=1\n";
     std::ofstream(dir_ / ".xscreensaver")
         << "mode: one\nselected: 0\ntimeout: 0:30:00\nlock: False\nsplash: False\nfade: False\nunfade: False\n"
            "programs: \"Tavones Daro\" "
-        << hack.string() << " --root --max-creatures 40 --no-show-census --fps --settings " << settings.string() << " \\n\n";
+        << hack.string() << " --root --max-creatures 1000 --no-show-census --fps --settings " << settings.string() << " \\n\n";
     std::vector<std::string> asUser;
     if (asRoot) {
         asUser = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
@@ -176,7 +176,7 @@ TEST_F(InstalledPackageTest, XScreenSaverRunsTheInstalledHackAndDeactivationEnds
     EXPECT_TRUE(WaitUntil([&] { return RunningCopies(program) == 0; }, 15s)) << "the hack did not end";
     const std::string saved = Read(settings);
     EXPECT_NE(saved.find("[11 Properties]"), std::string::npos) << "the hack did not save:\n" << saved;
-    EXPECT_NE(saved.find("Maximum Number Of Creatures=400\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Maximum Number Of Creatures=300\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("Show Census=1\n"), std::string::npos) << saved;
 
     command("-exit");
