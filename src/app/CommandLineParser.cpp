@@ -98,8 +98,8 @@ constexpr OptionSpec Options[] = {
 constexpr std::uint64_t MaxDelayMicroseconds = 10'000'000;
 
 const OptionSpec* FindOption(std::string_view name) {
-    for (const auto& spec : Options) {
-        if (name == spec.Name) return &spec;
+    for (const auto& option : Options) {
+        if (name == option.Name) return &option;
     }
     return nullptr;
 }
@@ -195,12 +195,12 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
             inlineValue = std::string(name.substr(eq + 1));
             name = name.substr(0, eq);
         }
-        const OptionSpec* spec = FindOption(name);
+        const OptionSpec* option = FindOption(name);
         const std::string shown = "--" + std::string(name);
         bool negated = false;
-        const OverrideOption* override = (spec == nullptr && isLong) ? FindOverrideOption(name, &negated) : nullptr;
-        if (spec == nullptr && override == nullptr) throw CommandLineError("unknown option '" + argument + "'");
-        const bool takesValue = spec ? spec->TakesValue : override->Shape != OverrideOption::Form::Switch;
+        const OverrideOption* override = (option == nullptr && isLong) ? FindOverrideOption(name, &negated) : nullptr;
+        if (option == nullptr && override == nullptr) throw CommandLineError("unknown option '" + argument + "'");
+        const bool takesValue = option ? option->TakesValue : override->Shape != OverrideOption::Form::Switch;
         std::string value;
         if (takesValue) {
             if (inlineValue) value = *inlineValue;
@@ -216,7 +216,7 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
             if (firstOverride.empty()) firstOverride = shown;
             continue;
         }
-        switch (spec->Id) {
+        switch (option->Id) {
         case Option::Help: line.ShowHelp = true; break;
         case Option::Version: line.ShowVersion = true; break;
         case Option::Root: root = true; break;
@@ -260,9 +260,9 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
         }
         case Option::Fps: line.ShowFrameRate = true; break;
         }
-        const bool headlessOnly = spec->Id == Option::Iterations || spec->Id == Option::Size ||
-                                  spec->Id == Option::Trace || spec->Id == Option::Frame ||
-                                  spec->Id == Option::Preview || spec->Id == Option::Save;
+        const bool headlessOnly = option->Id == Option::Iterations || option->Id == Option::Size ||
+                                  option->Id == Option::Trace || option->Id == Option::Frame ||
+                                  option->Id == Option::Preview || option->Id == Option::Save;
         if (headlessOnly && firstHeadlessOnly.empty()) firstHeadlessOnly = shown;
     }
 
