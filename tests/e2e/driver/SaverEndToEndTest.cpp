@@ -22,6 +22,7 @@
 
 #include "ChildProcess.h"
 #include "XClient.h"
+#include "ScreenChecks.h"
 #include "XvfbServer.h"
 #include "gfx/PngFile.h"
 
@@ -38,30 +39,6 @@ constexpr int PanelWidth = 170;
 // Scrolling off, so the panel stays at the right edge where the test looks.
 const char* const StillSettings = "[Saver Options]\nHoriz Scroll=0\nVert Scroll=0\n";
 
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return condition();
-}
-
-int Red(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
-int Green(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
-int Blue(std::uint32_t p) { return static_cast<int>(p & 0xFF); }
-
-// Pixels in the rectangle [x0, x1) x [y0, y1) that pass `test`.
-int Count(const Bitmap& picture, int x0, int y0, int x1, int y1, const std::function<bool(std::uint32_t)>& test) {
-    int count = 0;
-    for (int y = std::max(0, y0); y < std::min(y1, picture.Height()); ++y)
-        for (int x = std::max(0, x0); x < std::min(x1, picture.Width()); ++x)
-            if (test(picture.Pixel(x, y))) ++count;
-    return count;
-}
-
-// The default text colour (aqua) at full strength: the panel's text.
-bool IsText(std::uint32_t p) { return Red(p) < 40 && Green(p) > 200 && Blue(p) > 200; }
 bool IsHostGrey(std::uint32_t p) { return (p & 0xFFFFFF) == 0x808080; }
 // Neither the black background nor a host window's grey: creatures (their
 // pictures, marks and energy numbers) or the panel.

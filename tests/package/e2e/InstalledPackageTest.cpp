@@ -21,6 +21,7 @@
 
 #include "ChildProcess.h"
 #include "XClient.h"
+#include "ScreenChecks.h"
 #include "XvfbServer.h"
 #include "gfx/PngFile.h"
 
@@ -36,24 +37,6 @@ constexpr int PanelWidth = 170;
 // XScreenSaver refuses to run as root; as root the test runs it as "nobody".
 constexpr uid_t Nobody = 65534;
 
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return condition();
-}
-
-int Count(const Bitmap& picture, int x0, int x1, const std::function<bool(std::uint32_t)>& test) {
-    int count = 0;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = std::max(0, x0); x < std::min(x1, picture.Width()); ++x)
-            if (test(picture.Pixel(x, y))) ++count;
-    return count;
-}
-// The default text colour (aqua): the panel's text.
-bool IsText(std::uint32_t p) { return ((p >> 16) & 0xFF) < 40 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200; }
 bool IsDrawn(std::uint32_t p) { return (p & 0xFFFFFF) != 0; }
 
 std::string Read(const fs::path& file) {
@@ -162,7 +145,7 @@ TEST_F(InstalledPackageTest, XScreenSaverRunsTheInstalledHackAndDeactivationEnds
     const bool shown = WaitUntil(
         [&] {
             shot = x.Grab(x.Root());
-            return Count(shot, panelLeft, ScreenWidth, IsText) > 300 && Count(shot, 0, panelLeft, IsDrawn) > 300;
+            return Count(shot, panelLeft, 0, ScreenWidth, shot.Height(), IsText) > 300 && Count(shot, 0, 0, panelLeft, shot.Height(), IsDrawn) > 300;
         },
         30s);
     if (!shown && !shot.Empty()) WritePng(shot, TAVONES_PACKAGE_TEST_DIR "/xscreensaver.png");
