@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gfx/Canvas.h"
-#include "gfx/FreeTypeFontSet.h"
+#include "gfx/linux/FreeTypeFontSet.h"
 
 namespace tavones {
 namespace {

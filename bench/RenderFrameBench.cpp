@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "gfx/FreeTypeFontSet.h"
+#include "gfx/linux/FreeTypeFontSet.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
 #include "saver/SteadyMillisecondClock.h"
-#include "saver/SystemTimeOfDay.h"
+#include "saver/linux/SystemTimeOfDay.h"
 #include "store/Defaults.h"
-#include "store/ImageList.h"
+#include "pictures/ImageList.h"
 
 namespace tavones {
 namespace {

@@ -8,10 +8,10 @@
 #include <new>
 
 #include "saver/CountingFrameRenderer.h"
-#include "saver/MillisecondClock.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneGrid.h"
 #include "store/Defaults.h"
+#include "support/FakeClock.h"
 
 // Matching malloc with free inside the replaced operators is correct.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -38,11 +38,6 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace tavones {
 namespace {
 
-class StillClock final : public MillisecondClock {
-public:
-    std::int64_t TickCount() override { return 0; }
-};
-
 struct BenchWorld {
     BenchWorld(int width, int height, double countScale) : run(settings, clock, renderer) {
         RestoreDefaults(settings);
@@ -59,7 +54,7 @@ struct BenchWorld {
         run.SetWorldSize(grid.WorldMaxX, grid.WorldMaxY);
     }
     Settings settings;
-    StillClock clock;
+    FakeClock clock;
     CountingFrameRenderer renderer;
     SaverRun run;
 };

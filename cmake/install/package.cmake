@@ -12,7 +12,7 @@ file(MAKE_DIRECTORY "${TAVONES_PACKAGING_OUT}")
 
 # The icon, drawn from the species pictures at build time.
 add_executable(tavones-make-icon "${TAVONES_PACKAGING_DIR}/icon/MakeIcon.cpp")
-target_link_libraries(tavones-make-icon PRIVATE tavones_core)
+target_link_libraries(tavones-make-icon PRIVATE tavones_host)
 tavones_warnings(tavones-make-icon)
 set(TAVONES_ICON_SIZES 16 32 64 128 256)
 set(TAVONES_ICON_FILES "")
@@ -34,7 +34,7 @@ add_custom_command(OUTPUT "${TAVONES_PACKAGING_OUT}/tavones-daro.6.gz"
 # XScreenSaver's option description, from the program's table of run-only
 # options, so the settings window offers exactly what the program accepts.
 add_executable(tavones-write-xscreensaver-xml "${TAVONES_PACKAGING_DIR}/xscreensaver/WriteDescription.cpp")
-target_link_libraries(tavones-write-xscreensaver-xml PRIVATE tavones_core)
+target_link_libraries(tavones-write-xscreensaver-xml PRIVATE tavones_host)
 tavones_warnings(tavones-write-xscreensaver-xml)
 add_custom_command(OUTPUT "${TAVONES_PACKAGING_OUT}/tavones-daro.xml"
   COMMAND tavones-write-xscreensaver-xml "${TAVONES_PACKAGING_OUT}/tavones-daro.xml"

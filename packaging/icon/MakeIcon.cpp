@@ -11,7 +11,7 @@
 
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
-#include "gfx/PngFile.h"
+#include "gfx/linux/LibPngFile.h"
 #include "gfx/XpmReader.h"
 
 namespace {

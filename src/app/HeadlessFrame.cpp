@@ -1,22 +1,18 @@
 #include "app/HeadlessFrame.h"
 
-#include "gfx/FontError.h"
-#include "gfx/FreeTypeFontSet.h"
-#include "gfx/PngFile.h"
+#include "app/HostSystem.h"
+#include "gfx/FontSource.h"
+#include "gfx/PngWriter.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
 
 namespace tavones {
 
 HeadlessFrame::HeadlessFrame(const HeadlessOptions& options, Settings& settings, MillisecondClock& clock,
-                             std::FILE* err)
-    : options_(options) {
-    try {
-        text_ = std::make_unique<FreeTypeFontSet>();
-    } catch (const FontError& e) {
-        std::fprintf(err, "tavones-daro: %s; the frame is drawn without text\n", e.what());
-    }
-    renderer_ = std::make_unique<SceneRenderer>(settings, pictures_, clock, timeOfDay_, text_.get(), options.Preview.has_value());
+                             HostSystem& host, std::FILE* err)
+    : options_(options), host_(host), text_(OpenFontsOrNone(host.Fonts(), err)) {
+    renderer_ = std::make_unique<SceneRenderer>(settings, pictures_, clock, host.LocalTime(), text_.get(),
+                                                options.Preview.has_value());
 }
 
 HeadlessFrame::~HeadlessFrame() = default;
@@ -35,7 +31,7 @@ void HeadlessFrame::Start(SaverRun& run) {
 
 bool HeadlessFrame::Write(const std::string& path, std::FILE* err) const {
     std::string error;
-    if (WritePng(window_, path, &error)) return true;
+    if (host_.Png().WritePng(window_, path, &error)) return true;
     std::fprintf(err, "tavones-daro: cannot write the frame \"%s\": %s\n", path.c_str(), error.c_str());
     return false;
 }

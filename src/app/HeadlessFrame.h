@@ -6,12 +6,12 @@
 
 #include "app/HeadlessOptions.h"
 #include "gfx/Bitmap.h"
-#include "saver/SystemTimeOfDay.h"
-#include "store/ImageList.h"
+#include "pictures/ImageList.h"
 
 namespace tavones {
 
 class FrameRenderer;
+class HostSystem;
 class MillisecondClock;
 class SaverRun;
 class SceneRenderer;
@@ -26,7 +26,8 @@ class HeadlessFrame {
 public:
     // Problems that do not stop the run (no font: the frame has no text) go
     // to `err`.
-    HeadlessFrame(const HeadlessOptions& options, Settings& settings, MillisecondClock& clock, std::FILE* err);
+    HeadlessFrame(const HeadlessOptions& options, Settings& settings, MillisecondClock& clock, HostSystem& host,
+                  std::FILE* err);
     ~HeadlessFrame();
     HeadlessFrame(const HeadlessFrame&) = delete;
     HeadlessFrame& operator=(const HeadlessFrame&) = delete;
@@ -42,7 +43,7 @@ public:
 
 private:
     const HeadlessOptions& options_;
-    SystemTimeOfDay timeOfDay_;
+    HostSystem& host_;
     ImageList pictures_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<SceneRenderer> renderer_;

@@ -1,12 +1,11 @@
 #include "app/HeadlessRunner.h"
 
-#include <unistd.h>
-
 #include <cinttypes>
 #include <memory>
 #include <string>
 
 #include "app/HeadlessFrame.h"
+#include "app/HostSystem.h"
 #include "saver/CountingFrameRenderer.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneLayout.h"
@@ -24,8 +23,8 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // A bar on a terminal's stderr for runs long enough to wait for.
 class ProgressBar {
 public:
-    ProgressBar(std::FILE* err, std::int64_t total)
-        : err_(err), total_(total), shown_(total >= 5000 && isatty(fileno(err))) {}
+    ProgressBar(std::FILE* err, std::int64_t total, bool terminal)
+        : err_(err), total_(total), shown_(total >= 5000 && terminal) {}
 
     void Advance(std::int64_t done) {
         if (!shown_) return;
@@ -48,7 +47,8 @@ private:
 
 }  // namespace
 
-int RunHeadless(const HeadlessOptions& options, Settings& settings, std::FILE* out, std::FILE* err) {
+int RunHeadless(const HeadlessOptions& options, Settings& settings, HostSystem& host, std::FILE* out,
+                std::FILE* err) {
     FilePtr trace;
     if (!options.TraceFile.empty()) {
         trace.reset(std::fopen(options.TraceFile.c_str(), "w"));
@@ -65,7 +65,7 @@ int RunHeadless(const HeadlessOptions& options, Settings& settings, std::FILE* o
     // in the same state.
     CountingFrameRenderer counting;
     std::unique_ptr<HeadlessFrame> frame;
-    if (!options.FrameFile.empty()) frame = std::make_unique<HeadlessFrame>(options, settings, clock, err);
+    if (!options.FrameFile.empty()) frame = std::make_unique<HeadlessFrame>(options, settings, clock, host, err);
     SaverRun run(settings, clock, frame ? frame->Renderer() : counting);
     run.InitRun(options.Seed);
     if (frame) {
@@ -80,7 +80,7 @@ int RunHeadless(const HeadlessOptions& options, Settings& settings, std::FILE* o
 
     std::string row;
     if (trace) std::fputs(TraceHeader().c_str(), trace.get());
-    ProgressBar progress(err, options.Iterations);
+    ProgressBar progress(err, options.Iterations, host.IsTerminal(err));
     for (std::int64_t i = 1; i <= options.Iterations; ++i) {
         run.TimerFired();
         if (trace) {

@@ -1,8 +1,5 @@
 #include "app/Program.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,14 +11,14 @@
 #include "app/DataModule.h"
 #include "app/FrontEnd.h"
 #include "app/HeadlessRunner.h"
-#include "app/LinuxPlatformServices.h"
+#include "app/HostSystem.h"
 #include "app/PasswordHooks.h"
+#include "app/PlatformServices.h"
 #include "gfx/FontError.h"
-#include "gfx/FreeTypeFontSet.h"
-#include "store/ImageList.h"
+#include "gfx/FontSource.h"
+#include "pictures/ImageList.h"
+#include "pictures/PictureContactSheet.h"
 #include "store/MemorySettingsStore.h"
-#include "store/PictureContactSheet.h"
-#include "store/PosixFileSystem.h"
 #include "store/SettingsError.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsPath.h"
@@ -35,23 +32,11 @@ std::optional<std::string> ReadEnvironment(const char* name) {
     return std::string(value);
 }
 
-// $HOME, else the home folder of the password database.
-std::optional<std::string> HomeFolder() {
-    if (auto home = ReadEnvironment("HOME"); home && !home->empty()) return home;
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
-        found->pw_dir != nullptr)
-        return std::string(found->pw_dir);
-    return std::nullopt;
-}
-
 // --settings FILE, else the default settings file; none when there is no
 // home folder to keep it in.
-std::optional<std::string> SettingsPath(const CommandLine& commandLine) {
+std::optional<std::string> SettingsPath(const CommandLine& commandLine, HostSystem& host) {
     if (!commandLine.SettingsFile.empty()) return commandLine.SettingsFile;
-    return DefaultSettingsFilePath(ReadEnvironment("XDG_CONFIG_HOME"), HomeFolder());
+    return DefaultSettingsFilePath(ReadEnvironment("XDG_CONFIG_HOME"), host.HomeFolder());
 }
 
 std::unique_ptr<SettingsStore> OpenStore(const std::optional<std::string>& path, FileSystem& fileSystem) {
@@ -61,12 +46,12 @@ std::unique_ptr<SettingsStore> OpenStore(const std::optional<std::string>& path,
 }
 
 // --contact-sheet FILE.png: 0 when written, 1 with a message otherwise.
-int WriteContactSheetFile(const std::string& path) {
+int WriteContactSheetFile(const std::string& path, HostSystem& host) {
     try {
         const ImageList pictures;
-        FreeTypeFontSet fonts;
+        const std::unique_ptr<TextRenderer> fonts = host.Fonts().OpenFonts();
         std::string error;
-        if (!WriteContactSheet(pictures, fonts, path, &error)) {
+        if (!WriteContactSheet(pictures, *fonts, host.Png(), path, &error)) {
             std::fprintf(stderr, "tavones-daro: %s\n", error.c_str());
             return 1;
         }
@@ -79,7 +64,7 @@ int WriteContactSheetFile(const std::string& path) {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, FrontEnd* frontEnd) {
+int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 
@@ -87,9 +72,9 @@ int RunProgram(int argc, char** argv, FrontEnd* frontEnd) {
 
     CommandLine commandLine;
     {
-        LinuxPlatformServices parsePlatform(frontEnd);
+        const std::unique_ptr<PlatformServices> parsePlatform = host.Services(frontEnd, 1024);
         try {
-            commandLine = ParseArguments(args, ReadEnvironment, parsePlatform);
+            commandLine = ParseArguments(args, ReadEnvironment, *parsePlatform);
         } catch (const CommandLineError& error) {
             std::fprintf(stderr, "tavones-daro: %s (try --help)\n", error.what());
             return 2;
@@ -103,20 +88,20 @@ int RunProgram(int argc, char** argv, FrontEnd* frontEnd) {
         std::puts("Tavones Daro " TAVONES_VERSION);
         return 0;
     }
-    if (!commandLine.ContactSheetFile.empty()) return WriteContactSheetFile(commandLine.ContactSheetFile);
+    if (!commandLine.ContactSheetFile.empty()) return WriteContactSheetFile(commandLine.ContactSheetFile, host);
 
-    PosixFileSystem fileSystem;
-    const std::optional<std::string> settingsPath = SettingsPath(commandLine);
+    FileSystem& fileSystem = host.Files();
+    const std::optional<std::string> settingsPath = SettingsPath(commandLine, host);
 
     if (commandLine.Headless) {
         HeadlessOptions options = *commandLine.Headless;
         options.SettingsFile = settingsPath.value_or(std::string());
         // The screen is the laid-out size: its width scales missing starting counts.
-        LinuxPlatformServices headlessPlatform(nullptr, options.Width);
-        DataModule data(commandLine.Startup, headlessPlatform, OpenStore(settingsPath, fileSystem), options.Width,
+        const std::unique_ptr<PlatformServices> headlessPlatform = host.Services(nullptr, options.Width);
+        DataModule data(commandLine.Startup, *headlessPlatform, OpenStore(settingsPath, fileSystem), options.Width,
                         options.Save);
         data.ApplyOverrides(commandLine.SettingOverrides);
-        const int status = RunHeadless(options, data.CurrentSettings(), stdout, stderr);
+        const int status = RunHeadless(options, data.CurrentSettings(), host, stdout, stderr);
         try {
             data.Finish();
         } catch (const SettingsError& error) {
@@ -133,9 +118,9 @@ int RunProgram(int argc, char** argv, FrontEnd* frontEnd) {
         return 2;
     }
 
-    LinuxPlatformServices platform(frontEnd);
+    const std::unique_ptr<PlatformServices> platform = host.Services(frontEnd, 1024);
     const StartupState& startup = commandLine.Startup;
-    DataModule data(startup, platform, OpenStore(settingsPath, fileSystem), platform.PrimaryScreenWidth(),
+    DataModule data(startup, *platform, OpenStore(settingsPath, fileSystem), platform->PrimaryScreenWidth(),
                     !startup.IsPreview);
     data.ApplyOverrides(commandLine.SettingOverrides);
     int status = 0;

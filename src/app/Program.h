@@ -3,10 +3,11 @@
 namespace tavones {
 
 class FrontEnd;
+class HostSystem;
 
 // The whole program behind main: parses the command line and runs the mode.
-// `frontEnd` is null in the core-only build (headless runner and contact
+// `host` is the build's operating-system libraries; `frontEnd` is null in the core-only build (headless runner and contact
 // sheet only). Returns the process exit status.
-int RunProgram(int argc, char** argv, FrontEnd* frontEnd);
+int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd);
 
 }  // namespace tavones

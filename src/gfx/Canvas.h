@@ -5,7 +5,7 @@
 
 #include "gfx/Bitmap.h"
 #include "gfx/Rect.h"
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 namespace tavones {
 

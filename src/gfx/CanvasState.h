@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gfx/FontStyle.h"
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 namespace tavones {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 namespace tavones {
 

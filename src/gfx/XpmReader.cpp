@@ -1,9 +1,12 @@
 #include "gfx/XpmReader.h"
 
 #include <array>
-#include <charconv>
+#include <climits>
 #include <unordered_map>
 #include <vector>
+
+#include "util/Ascii.h"
+#include "util/Text.h"
 
 namespace tavones {
 namespace {
@@ -31,17 +34,11 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-bool ParseInt(std::string_view text, int& value) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+// Header numbers are plain decimal; none is negative.
+bool ParseHeaderNumber(std::string_view text, int& value) {
+    const auto parsed = ParseUnsigned(text, INT_MAX, false);
+    if (parsed) value = static_cast<int>(*parsed);
+    return parsed.has_value();
 }
 
 bool EqualsNone(std::string_view word) {
@@ -64,7 +61,7 @@ bool ParseColor(std::string_view word, std::optional<std::uint32_t>& color) {
     if (word.size() != 7 || word[0] != '#') return false;
     std::uint32_t rgb = 0;
     for (std::size_t i = 1; i < 7; ++i) {
-        const int d = HexDigit(word[i]);
+        const int d = HexDigitValue(word[i]);
         if (d < 0) return false;
         rgb = (rgb << 4) | static_cast<std::uint32_t>(d);
     }
@@ -82,7 +79,7 @@ bool Parse(std::span<const std::string_view> lines, XpmImage& out, std::string* 
     if (header.size() != 4 && header.size() != 6) return Fail(error, "header needs 4 or 6 numbers");
     std::array<int, 4> numbers{};
     for (std::size_t i = 0; i < 4; ++i) {
-        if (!ParseInt(header[i], numbers[i])) return Fail(error, "bad number in header");
+        if (!ParseHeaderNumber(header[i], numbers[i])) return Fail(error, "bad number in header");
     }
     const auto [width, height, colorCount, perPixel] = numbers;
     if (width < 1 || width > MaxSide || height < 1 || height > MaxSide) return Fail(error, "bad size");

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "options/ListItem.h"
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 namespace tavones {
 

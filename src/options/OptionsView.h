@@ -1,7 +1,7 @@
 #pragma once
 
 #include "options/ControlId.h"
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 namespace tavones {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 namespace tavones {
 

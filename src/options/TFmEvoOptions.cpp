@@ -7,6 +7,7 @@
 #include "options/NameList.h"
 #include "options/OptionsView.h"
 #include "options/PictureChooser.h"
+#include "store/ColorNames.h"
 #include "store/Defaults.h"
 #include "store/SettingsTable.h"
 #include "util/IntMath.h"

@@ -6,7 +6,7 @@
 #include "saver/CreatureBitmaps.h"
 #include "saver/SceneLayout.h"
 #include "saver/TimeOfDay.h"
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 namespace tavones {
 

@@ -6,6 +6,7 @@
 #include "saver/FrameRenderer.h"
 #include "saver/MillisecondClock.h"
 #include "saver/PasswordGate.h"
+#include "util/SaturatingMath.h"
 #include "sim/Evolution.h"
 
 namespace tavones {
@@ -26,8 +27,13 @@ std::uint64_t SeedFromClock() {
 
 }  // namespace
 
-SaverRun::SaverRun(Settings& settings, MillisecondClock& clock, FrameRenderer& renderer, PasswordGate* gate)
-    : settings_(settings), clock_(clock), renderer_(renderer), gate_(gate), world_(settings, rng_) {
+SaverRun::SaverRun(Settings& settings, MillisecondClock& clock, FrameRenderer& renderer, PasswordGate* gate,
+                   int populationHardLimit)
+    : settings_(settings),
+      clock_(clock),
+      renderer_(renderer),
+      gate_(gate),
+      world_(settings, rng_, populationHardLimit) {
     historyRows_.reserve(HistoryCapacity);
     censusOrder_.reserve(SpeciesCount);
     ClearHistory();
@@ -78,13 +84,8 @@ void SaverRun::BeginIteration() {
         historyRows_.push_back(CensusRow{});
         PointCensusAtNewestRow();
     }
-    world_.CensusCounts->fill(0);
-    world_.MaleCounts.fill(0);
-    world_.FemaleCounts.fill(0);
-    world_.DiedCount = 0;
-    world_.BornCount = 0;
-    world_.EatenCount = 0;
-    world_.PopulationTotal = 0;
+    world_.ClearCensus();
+    world_.ClearStepCounts();
     CheckMouseIdle();
 }
 
@@ -103,8 +104,8 @@ void SaverRun::CheckRepopulate() {
         o.StaticCycles = 0;
     } else if (o.StaticCycles == o.AutoRecreateStableIterations) {
         Repopulate();
-    } else if (o.StaticCycles < INT32_MAX) {
-        ++o.StaticCycles;
+    } else {
+        SaturatingIncrement(o.StaticCycles);
     }
 }
 
@@ -112,7 +113,7 @@ void SaverRun::Repopulate() {
     world_.Population.FreeAll();
     if (options().Evolution)
         EvolveExtinctSpecies(settings_.CreatureProperties, *world_.CensusCounts, censusOrder_, rng_);
-    if (ResetCount < INT32_MAX) ++ResetCount;
+    SaturatingIncrement(ResetCount);
     ResetRun();
     world_.Population.SeedPopulation();
     populatedOnce_ = true;
@@ -120,7 +121,7 @@ void SaverRun::Repopulate() {
 
 void SaverRun::Step() {
     CheckRepopulate();
-    if (IterationCount < INT32_MAX) ++IterationCount;
+    SaturatingIncrement(IterationCount);
     BeginIteration();
     world_.Population.Update();
     world_.Population.Interact();
@@ -153,7 +154,7 @@ int SaverRun::ScrollDelay() const { return std::max(1, settings_.SaverOptions.Sc
 
 bool SaverRun::NoteMouseActivity() {
     LastMouseTicks = clock_.TickCount();
-    if (MouseEvents < UINT32_MAX) ++MouseEvents;
+    SaturatingIncrement(MouseEvents);
     // Three mouse events are tolerated; the fourth asks to close.
     return MouseEvents > 3 && RequestClose();
 }

@@ -8,7 +8,7 @@
 #include "sim/CensusRow.h"
 #include "sim/RandomGenerator.h"
 #include "sim/World.h"
-#include "store/Color.h"
+#include "gfx/Color.h"
 #include "store/Settings.h"
 
 namespace tavones {
@@ -24,7 +24,9 @@ class PasswordGate;
 class SaverRun {
 public:
     // `gate` may be null: every close request is then granted.
-    SaverRun(Settings& settings, MillisecondClock& clock, FrameRenderer& renderer, PasswordGate* gate = nullptr);
+    // `populationHardLimit` is the world's (tests lower it).
+    SaverRun(Settings& settings, MillisecondClock& clock, FrameRenderer& renderer, PasswordGate* gate = nullptr,
+             int populationHardLimit = World::PopulationHardLimit);
     SaverRun(const SaverRun&) = delete;
     SaverRun& operator=(const SaverRun&) = delete;
 

@@ -9,7 +9,7 @@
 #include "saver/MillisecondClock.h"
 #include "saver/SaverRun.h"
 #include "sim/WorldGeometry.h"
-#include "store/PictureHelpers.h"
+#include "pictures/PictureHelpers.h"
 #include "store/Settings.h"
 
 namespace tavones {

@@ -10,8 +10,8 @@
 #include "saver/OverlayPanel.h"
 #include "saver/SceneLayout.h"
 #include "saver/SceneScroll.h"
-#include "store/Color.h"
-#include "store/MarkBitmaps.h"
+#include "gfx/Color.h"
+#include "pictures/MarkBitmaps.h"
 
 namespace tavones {
 

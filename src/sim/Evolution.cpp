@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "sim/RandomGenerator.h"
-#include "sim/SaturatingMath.h"
+#include "util/SaturatingMath.h"
 #include "util/IntMath.h"
 
 namespace tavones {

@@ -5,7 +5,7 @@
 
 #include "sim/CreatureCanvas.h"
 #include "sim/RandomGenerator.h"
-#include "sim/SaturatingMath.h"
+#include "util/SaturatingMath.h"
 #include "sim/World.h"
 #include "sim/WorldGeometry.h"
 #include "util/IntMath.h"
@@ -141,12 +141,9 @@ void TEvoCreature::Draw(World& world, CreatureCanvas& canvas) {
 
 void TEvoCreature::CountInCensus(World& world) const {
     const auto i = static_cast<std::size_t>(speciesIndex_);
-    if (world.PopulationTotal < INT32_MAX) ++world.PopulationTotal;
-    auto bump = [](std::int32_t& count) {
-        if (count < INT32_MAX) ++count;
-    };
-    bump((*world.CensusCounts)[i]);
-    bump(Sex == tSex::Male ? world.MaleCounts[i] : world.FemaleCounts[i]);
+    SaturatingIncrement(world.PopulationTotal);
+    SaturatingIncrement((*world.CensusCounts)[i]);
+    SaturatingIncrement(Sex == tSex::Male ? world.MaleCounts[i] : world.FemaleCounts[i]);
 }
 
 }  // namespace tavones

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "sim/RandomGenerator.h"
-#include "sim/SaturatingMath.h"
+#include "util/SaturatingMath.h"
 #include "sim/TEvoCreature.h"
 #include "sim/World.h"
 #include "sim/WorldGeometry.h"

@@ -5,19 +5,17 @@
 
 #include "sim/World.h"
 #include "store/Defaults.h"
+#include "util/Prefetch.h"
 
 namespace tavones {
 namespace {
 
-// Beyond this many cells in the occupied extent the list is sorted by merging
-// and walked from FindX instead; real screens stay far below it.
-constexpr std::int64_t MaxIndexedCells = std::int64_t{1} << 22;
 // Creatures ahead of a pass whose memory is requested early.
 constexpr std::size_t PrefetchDistance = 8;
 
 template <typename Items>
 void PrefetchAhead(const Items& items, std::size_t i) {
-    if (i + PrefetchDistance < items.size()) __builtin_prefetch(items[i + PrefetchDistance].get());
+    if (i + PrefetchDistance < items.size()) PrefetchForRead(items[i + PrefetchDistance].get());
 }
 
 // Steps between two relayouts of the creatures in memory.
@@ -152,7 +150,7 @@ void TEvoCreatureList::AddNewborns() {
     } else {
         for (auto& baby : world_.Newborns) {
             items_.push_back(std::move(baby));
-            if (world_.BornCount < INT32_MAX) ++world_.BornCount;
+            SaturatingIncrement(world_.BornCount);
         }
         if (!world_.Newborns.empty()) InvalidateIndex();
     }
@@ -197,7 +195,7 @@ void TEvoCreatureList::SeedPopulation() {
 void TEvoCreatureList::SortByPosition() {
     const std::size_t n = items_.size();
     indexValid_ = true;
-    hasCellIndex_ = false;
+    cells_.Clear();
     slotSpecies_.resize(n);
     if (n == 0) return;
 
@@ -213,35 +211,18 @@ void TEvoCreatureList::SortByPosition() {
         minY = std::min(minY, c.Y);
         maxY = std::max(maxY, c.Y);
     }
-    const std::int64_t cols = static_cast<std::int64_t>(maxX) - minX + 1;
-    const std::int64_t rows = static_cast<std::int64_t>(maxY) - minY + 1;
     sortBuffer_.resize(n);
 
-    if (cols * rows <= MaxIndexedCells) {
+    if (cells_.Count(positions_, minX, maxX, minY, maxY)) {
         // Counting sort by cell: stable, linear, and its offsets are the
         // cell index.
-        const auto cells = static_cast<std::size_t>(cols * rows);
-        gridX0_ = minX;
-        gridY0_ = minY;
-        gridCols_ = static_cast<int>(cols);
-        gridRows_ = static_cast<int>(rows);
-        cellStart_.assign(cells + 1, 0);
-        auto key = [&](const Position& p) {
-            return static_cast<std::size_t>(p.X - gridX0_) * static_cast<std::size_t>(gridRows_) +
-                   static_cast<std::size_t>(p.Y - gridY0_);
-        };
-        for (const Position& p : positions_) ++cellStart_[key(p) + 1];
-        for (std::size_t k = 1; k <= cells; ++k) cellStart_[k] += cellStart_[k - 1];
         for (std::size_t i = 0; i < n; ++i) {
-            const std::uint32_t to = cellStart_[key(positions_[i])]++;
+            const std::uint32_t to = cells_.Place(positions_[i].X, positions_[i].Y);
             sortBuffer_[to] = std::move(items_[i]);
             slotSpecies_[to] = positions_[i].Species;
         }
-        // Each start was advanced to its cell's end; shift back.
-        for (std::size_t k = cells; k >= 1; --k) cellStart_[k] = cellStart_[k - 1];
-        cellStart_[0] = 0;
+        cells_.Finish();
         items_.swap(sortBuffer_);
-        hasCellIndex_ = true;
     } else {
         // Bottom-up merge sort between the list and the buffer.
         auto* src = &items_;
@@ -270,23 +251,8 @@ void TEvoCreatureList::SortByPosition() {
 
 template <typename Visit>
 void TEvoCreatureList::ForEachInRect(const CellRect& rect, Visit&& visit) {
-    if (hasCellIndex_ && useCellIndex_) {
-        // Within one column the cells lie next to each other in the list,
-        // so a column's part of the rectangle is one run of the list; the
-        // columns in ascending X give the list order.
-        const int x0 = std::max(rect.Left, gridX0_);
-        const int x1 = std::min(rect.Right, gridX0_ + gridCols_ - 1);
-        const int y0 = std::max(rect.Top, gridY0_);
-        const int y1 = std::min(rect.Bottom, gridY0_ + gridRows_ - 1);
-        if (x0 > x1 || y0 > y1) return;
-        for (int x = x0; x <= x1; ++x) {
-            const std::size_t base = static_cast<std::size_t>(x - gridX0_) * static_cast<std::size_t>(gridRows_);
-            const std::uint32_t begin = cellStart_[base + static_cast<std::size_t>(y0 - gridY0_)];
-            const std::uint32_t end = cellStart_[base + static_cast<std::size_t>(y1 - gridY0_) + 1];
-            for (std::uint32_t j = begin; j < end; ++j) {
-                if (!visit(static_cast<std::size_t>(j))) return;
-            }
-        }
+    if (cells_.Valid() && useCellIndex_) {
+        cells_.ForEachInRect(rect, visit);
         return;
     }
     // The walk from FindX: it never starts past the first creature of

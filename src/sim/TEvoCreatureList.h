@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "sim/CellIndex.h"
 #include "sim/TEvoCreature.h"
 
 namespace tavones {
@@ -62,22 +63,16 @@ private:
     std::vector<std::unique_ptr<TEvoCreature>> items_;
     std::vector<std::unique_ptr<TEvoCreature>> sortBuffer_;
 
-    // Cell index: the creatures of cell (x, y) are items_[cellStart_[k]] up
-    // to items_[cellStart_[k + 1]] exclusive, k = (x - gridX0_) * gridRows_ + (y - gridY0_).
+    // The creatures' positions, copied in one pass for the sort.
     struct Position {
         int X;
         int Y;
         std::uint8_t Species;
     };
     std::vector<Position> positions_;
-    std::vector<std::uint32_t> cellStart_;
+    CellIndex cells_;
     std::vector<std::uint8_t> slotSpecies_;
-    int gridX0_ = 0;
-    int gridY0_ = 0;
-    int gridCols_ = 0;
-    int gridRows_ = 0;
     bool indexValid_ = false;
-    bool hasCellIndex_ = false;
     bool useCellIndex_ = true;
     // Per species: the species whose members can matter in its turn (its
     // own kind and its food), as a bit set.

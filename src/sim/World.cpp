@@ -4,12 +4,25 @@
 
 namespace tavones {
 
-World::World(Settings& s, RandomGenerator& random)
-    : settings(s), rng(random), CensusCounts(&ownCensus_), Population(*this) {}
+World::World(Settings& s, RandomGenerator& random, int populationHardLimit)
+    : settings(s), rng(random), CensusCounts(&ownCensus_), Population(*this), populationHardLimit_(populationHardLimit) {}
 
 World::~World() = default;
 
-int World::PopulationLimit() const { return std::min(settings.SaverOptions.MaxCreatures, populationHardLimit); }
+int World::PopulationLimit() const { return std::min(settings.SaverOptions.MaxCreatures, populationHardLimit_); }
+
+void World::ClearCensus() {
+    CensusCounts->fill(0);
+    MaleCounts.fill(0);
+    FemaleCounts.fill(0);
+    PopulationTotal = 0;
+}
+
+void World::ClearStepCounts() {
+    DiedCount = 0;
+    BornCount = 0;
+    EatenCount = 0;
+}
 
 bool World::NewbornsCertainToDrop() const {
     const std::int64_t c = static_cast<std::int64_t>(Population.Count());

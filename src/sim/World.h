@@ -9,6 +9,7 @@
 #include "sim/TEvoCreature.h"
 #include "sim/TEvoCreatureList.h"
 #include "store/Settings.h"
+#include "util/SaturatingMath.h"
 
 namespace tavones {
 
@@ -29,7 +30,9 @@ public:
     // dialog and evolution keep NumberOfChildren at 20 or less.
     static constexpr int MatingChildLimit = 100;
 
-    World(Settings& settings, RandomGenerator& random);
+    // `populationHardLimit` below PopulationHardLimit keeps long test runs
+    // short.
+    World(Settings& settings, RandomGenerator& random, int populationHardLimit = PopulationHardLimit);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -50,6 +53,12 @@ public:
     std::int32_t DiedCount = 0;
     std::int32_t EatenCount = 0;
     bool OverflowFlag = false;
+
+    // Starts counting the living afresh: the census row, the sexes and the
+    // total.
+    void ClearCensus();
+    // Starts counting a step's births, deaths and meals afresh.
+    void ClearStepCounts();
     bool Closing = false;
 
     TEvoCreatureList Population;
@@ -61,10 +70,8 @@ public:
     // The last compatible mate out of reach seen in the current turn.
     TEvoCreature* SeenMate = nullptr;
 
-    // MaxCreatures, held to the hard limit (PopulationHardLimit unless a
-    // test lowers it to keep long runs short).
+    // MaxCreatures, held to the hard limit.
     int PopulationLimit() const;
-    int populationHardLimit = PopulationHardLimit;
     // Creature objects made since the world was created; freed ones are
     // reused, so this is the world's peak.
     std::size_t AllocatedCreatures() const { return allocated_; }
@@ -87,14 +94,15 @@ public:
     // Twelve species records: the working ones.
     tCreatureProperties& Record(int index) { return settings.CreatureProperties[static_cast<std::size_t>(index)]; }
 
-    void IncreaseDied() { if (DiedCount < INT32_MAX) ++DiedCount; }
-    void IncreaseEaten() { if (EatenCount < INT32_MAX) ++EatenCount; }
+    void IncreaseDied() { SaturatingIncrement(DiedCount); }
+    void IncreaseEaten() { SaturatingIncrement(EatenCount); }
 
     // A scratch creature for babies that are made only for their effect on
     // the parents and the generator.
     TEvoCreature& Scratch() { return scratch_; }
 
 private:
+    int populationHardLimit_;
     CensusRow ownCensus_{};
     TEvoCreature::Serial nextSerial_ = 1;
     std::size_t allocated_ = 0;

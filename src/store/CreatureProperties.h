@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 namespace tavones {
+
+// The built-in pictures a species can show (BitmapIndex 0 up to one less).
+inline constexpr int BuiltInPictureCount = 65;
 
 class Bitmap;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "store/ColorNames.h"
 #include "store/SettingsTable.h"
 
 namespace tavones {

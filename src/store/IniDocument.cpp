@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "store/NameCase.h"
+#include "util/Ascii.h"
 
 namespace tavones {
 namespace {
@@ -14,13 +14,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // `text` is trimmed. A quoted text must end at its closing quote; anything
@@ -47,8 +40,8 @@ std::string DecodeValue(std::string_view text) {
         case 'r': out += '\r'; ++i; break;
         case 't': out += '\t'; ++i; break;
         case 'x': {
-            const int high = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
-            const int low = i + 3 < text.size() ? HexDigit(text[i + 3]) : -1;
+            const int high = i + 2 < text.size() ? HexDigitValue(text[i + 2]) : -1;
+            const int low = i + 3 < text.size() ? HexDigitValue(text[i + 3]) : -1;
             if (high >= 0 && low >= 0) {
                 out += static_cast<char>(high * 16 + low);
                 i += 3;
@@ -111,11 +104,11 @@ bool IniDocument::ValidValueName(std::string_view name) {
 }
 
 std::string IniDocument::ValueKey(std::string_view section, std::string_view name) {
-    return FoldNameCase(section) + '\n' + FoldNameCase(name);
+    return FoldAsciiCase(section) + '\n' + FoldAsciiCase(name);
 }
 
 std::size_t IniDocument::SectionIndex(std::string_view name, bool create) {
-    const std::string folded = FoldNameCase(name);
+    const std::string folded = FoldAsciiCase(name);
     const auto found = sectionsByName_.find(folded);
     if (found != sectionsByName_.end()) return found->second;
     if (!create) return NoLine;

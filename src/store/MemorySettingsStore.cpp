@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "store/NameCase.h"
 #include "store/SettingsError.h"
+#include "util/Ascii.h"
 
 namespace tavones {
 
 const MemorySettingsStore::Section* MemorySettingsStore::FindSection(std::string_view section) const {
-    const auto found = sections_.find(FoldNameCase(section));
+    const auto found = sections_.find(FoldAsciiCase(section));
     return found == sections_.end() ? nullptr : &found->second;
 }
 
 MemorySettingsStore::Section& MemorySettingsStore::SectionFor(std::string_view section) {
-    auto& entry = sections_[FoldNameCase(section)];
+    auto& entry = sections_[FoldAsciiCase(section)];
     if (entry.Name.empty()) entry.Name = std::string(section);
     return entry;
 }
@@ -21,18 +21,18 @@ MemorySettingsStore::Section& MemorySettingsStore::SectionFor(std::string_view s
 std::optional<StoredValue> MemorySettingsStore::Find(std::string_view section, std::string_view name) const {
     const Section* found = FindSection(section);
     if (found == nullptr) return std::nullopt;
-    const std::string folded = FoldNameCase(name);
+    const std::string folded = FoldAsciiCase(name);
     for (const auto& [valueName, value] : found->Values) {
-        if (FoldNameCase(valueName) == folded) return value;
+        if (FoldAsciiCase(valueName) == folded) return value;
     }
     return std::nullopt;
 }
 
 void MemorySettingsStore::Put(std::string_view section, std::string_view name, StoredValue value) {
     Section& target = SectionFor(section);
-    const std::string folded = FoldNameCase(name);
+    const std::string folded = FoldAsciiCase(name);
     for (auto& [valueName, stored] : target.Values) {
-        if (FoldNameCase(valueName) == folded) {
+        if (FoldAsciiCase(valueName) == folded) {
             stored = std::move(value);
             return;
         }
@@ -41,11 +41,11 @@ void MemorySettingsStore::Put(std::string_view section, std::string_view name, S
 }
 
 void MemorySettingsStore::Write(std::string_view section, std::string_view name, std::string_view text) {
-    const std::string foldedSection = FoldNameCase(section);
+    const std::string foldedSection = FoldAsciiCase(section);
     if (FindSection(section) == nullptr &&
         std::find(failingSections_.begin(), failingSections_.end(), foldedSection) != failingSections_.end())
         throw SettingsError("Failed to create key " + std::string(section));
-    const std::pair<std::string, std::string> key(foldedSection, FoldNameCase(name));
+    const std::pair<std::string, std::string> key(foldedSection, FoldAsciiCase(name));
     if (std::find(failingValues_.begin(), failingValues_.end(), key) != failingValues_.end()) {
         SectionFor(section);  // the section was made before the value failed
         throw SettingsError("Failed to set data for '" + std::string(name) + "'");
@@ -70,11 +70,11 @@ std::vector<std::string> MemorySettingsStore::Names(std::string_view section) co
 bool MemorySettingsStore::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
 
 void MemorySettingsStore::FailCreatingSection(std::string_view section) {
-    failingSections_.push_back(FoldNameCase(section));
+    failingSections_.push_back(FoldAsciiCase(section));
 }
 
 void MemorySettingsStore::FailWriting(std::string_view section, std::string_view name) {
-    failingValues_.emplace_back(FoldNameCase(section), FoldNameCase(name));
+    failingValues_.emplace_back(FoldAsciiCase(section), FoldAsciiCase(name));
 }
 
 }  // namespace tavones

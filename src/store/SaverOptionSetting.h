@@ -17,7 +17,6 @@ struct SaverOptionSetting {
     // The default (DefaultSaverOptions is built from these): bools 0 or 1,
     // colours as their 32-bit pattern.
     std::int32_t Default;
-    const char* Label;  // the settings dialog's caption, with its accelerator
     DialogLimits Dialog;
     // AnyOverlay is recomputed right after this value is read.
     bool RefreshesAnyOverlay = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 namespace tavones {
 

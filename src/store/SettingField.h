@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 namespace tavones {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gfx/Bitmap.h"
+#include "store/ColorNames.h"
 #include "store/Defaults.h"
 #include "store/IniView.h"
 #include "store/SettingsError.h"

@@ -23,7 +23,6 @@ struct SpeciesSetting {
     // Place in the reading order, which differs from the writing order (the
     // table's); -1 for a value that is never read.
     int ReadPosition;
-    const char* Label;  // the settings dialog's caption, with its accelerator; null when not shown
     DialogLimits Dialog;
 };
 

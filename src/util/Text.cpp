@@ -1,6 +1,6 @@
 #include "util/Text.h"
 
-#include <cctype>
+#include "util/Ascii.h"
 
 namespace tavones {
 
@@ -19,6 +19,28 @@ std::string IncludeTrailingBackslash(std::string_view path) {
     return result;
 }
 
+std::optional<std::uint64_t> ParseDigits(std::string_view digits, unsigned base, std::uint64_t max) {
+    if (digits.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : digits) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || static_cast<unsigned>(digit) >= base) return std::nullopt;
+        const auto d = static_cast<unsigned>(digit);
+        if (value > (max - d) / base) return std::nullopt;
+        value = value * base + d;
+    }
+    return value;
+}
+
+std::optional<std::uint64_t> ParseUnsigned(std::string_view text, std::uint64_t max, bool allowHex) {
+    unsigned base = 10;
+    if (allowHex && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    return ParseDigits(text, base, max);
+}
+
 std::optional<std::int32_t> TryParseInt(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -35,19 +57,11 @@ std::optional<std::int32_t> TryParseInt(std::string_view text) {
         base = 16;
         i += 2;
     }
-    if (i >= text.size()) return std::nullopt;
     // Hexadecimal covers the full 32 bits ("$FFFFFFFF" is -1, as colours need);
     // decimal must fit a signed 32-bit integer.
-    std::uint64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (base == 16 && std::isxdigit(c)) digit = std::tolower(c) - 'a' + 10;
-        else return std::nullopt;
-        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
-        if (value > 0xFFFFFFFFull) return std::nullopt;
-    }
+    const std::optional<std::uint64_t> digits = ParseDigits(text.substr(i), static_cast<unsigned>(base), 0xFFFFFFFFull);
+    if (!digits) return std::nullopt;
+    const std::uint64_t value = *digits;
     if (base == 10) {
         if (!negative && value > 0x7FFFFFFFull) return std::nullopt;
         if (negative && value > 0x80000000ull) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/DataModule.h"
 #include "app/FrontEnd.h"
+#include "app/HostSystem.h"
 #include "app/Program.h"
 
 namespace tavones {
@@ -46,7 +47,8 @@ int RunWith(std::vector<std::string> args, FrontEnd* frontEnd) {
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    return RunProgram(static_cast<int>(args.size()), argv.data(), frontEnd);
+    const std::unique_ptr<HostSystem> host = MakeHostSystem();
+    return RunProgram(static_cast<int>(args.size()), argv.data(), *host, frontEnd);
 }
 
 TEST(RunProgram, DispatchesByModeAndSavesAtTheEnd) {

@@ -11,6 +11,7 @@
 #include "app/DataModule.h"
 #include "app/FrontEnd.h"
 #include "app/OverrideOptionTable.h"
+#include "app/HostSystem.h"
 #include "app/Program.h"
 #include "app/RunOverrides.h"
 #include "store/Defaults.h"
@@ -158,7 +159,8 @@ int RunWith(std::vector<std::string> args, FrontEnd* frontEnd) {
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    return RunProgram(static_cast<int>(args.size()), argv.data(), frontEnd);
+    const std::unique_ptr<HostSystem> host = MakeHostSystem();
+    return RunProgram(static_cast<int>(args.size()), argv.data(), *host, frontEnd);
 }
 
 TEST(RunOverrides, TheEndOfRunSaveKeepsTheFileValuesAndTheRunsChanges) {

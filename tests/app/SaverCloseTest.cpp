@@ -4,17 +4,12 @@
 #include "app/HooksPasswordGate.h"
 #include "app/PasswordHooks.h"
 #include "saver/CountingFrameRenderer.h"
-#include "saver/MillisecondClock.h"
 #include "saver/SaverRun.h"
 #include "store/Defaults.h"
+#include "support/FakeClock.h"
 
 namespace tavones {
 namespace {
-
-class FixedClock final : public MillisecondClock {
-public:
-    std::int64_t TickCount() override { return 1000; }
-};
 
 // The run loop asking the platform through the hooks, as the saver window
 // wires them.
@@ -47,7 +42,7 @@ TEST(SaverCloseTest, RunLoopClosesByThePlatformsPasswordRules) {
         HooksPasswordGate gate(startup, hooks);
         Settings settings;
         RestoreDefaults(settings);
-        FixedClock clock;
+        FakeClock clock{1000};
         CountingFrameRenderer renderer;
         SaverRun run(settings, clock, renderer, &gate);
         run.InitRun(1);

@@ -29,7 +29,7 @@ if(TARGET test_saver_e2e AND TEST package_deb)
     ${CMAKE_CURRENT_SOURCE_DIR}/e2e/driver/XClient.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/e2e/driver/XvfbServer.cpp)
   target_include_directories(test_package_e2e PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/driver)
-  target_link_libraries(test_package_e2e PRIVATE tavones_core X11::xcb GTest::gtest GTest::gtest_main)
+  target_link_libraries(test_package_e2e PRIVATE tavones_host X11::xcb GTest::gtest GTest::gtest_main)
   target_compile_definitions(test_package_e2e PRIVATE TAVONES_PACKAGE_TEST_DIR="${TAVONES_PACKAGE_TEST_DIR}")
   tavones_warnings(test_package_e2e)
   gtest_discover_tests(test_package_e2e DISCOVERY_TIMEOUT 60

@@ -7,7 +7,7 @@
 
 #include "gfx/Canvas.h"
 #include "gfx/FontError.h"
-#include "gfx/FreeTypeFontSet.h"
+#include "gfx/linux/FreeTypeFontSet.h"
 
 namespace tavones {
 namespace {

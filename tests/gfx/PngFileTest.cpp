@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "gfx/Bitmap.h"
-#include "gfx/PngFile.h"
+#include "gfx/linux/LibPngFile.h"
 
 namespace tavones {
 namespace {

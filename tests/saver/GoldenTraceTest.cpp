@@ -4,19 +4,14 @@
 #include <string>
 
 #include "saver/CountingFrameRenderer.h"
-#include "saver/MillisecondClock.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneGrid.h"
 #include "saver/TraceFormat.h"
 #include "store/Defaults.h"
+#include "support/FakeClock.h"
 
 namespace tavones {
 namespace {
-
-class StillClock final : public MillisecondClock {
-public:
-    std::int64_t TickCount() override { return 0; }
-};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t h = 0xcbf29ce484222325ull;
@@ -34,7 +29,7 @@ std::string Trace(int steps) {
     RestoreDefaults(settings);
     settings.SettingsLoaded = true;
     settings.SaverOptions.Evolution = true;
-    StillClock clock;
+    FakeClock clock;
     CountingFrameRenderer renderer;
     SaverRun run(settings, clock, renderer);
     run.InitRun(42);

@@ -5,7 +5,7 @@
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
 #include "store/Defaults.h"
-#include "store/ImageList.h"
+#include "pictures/ImageList.h"
 
 namespace tavones {
 namespace {

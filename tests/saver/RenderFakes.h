@@ -5,15 +5,10 @@
 #include <vector>
 
 #include "gfx/TextRenderer.h"
-#include "saver/MillisecondClock.h"
 #include "saver/TimeOfDay.h"
+#include "support/FakeClock.h"
 
 namespace tavones::test {
-
-struct FakeClock final : MillisecondClock {
-    std::int64_t now = 0;
-    std::int64_t TickCount() override { return now; }
-};
 
 struct FakeTimeOfDay final : TimeOfDaySource {
     TimeOfDay time{12, 0};

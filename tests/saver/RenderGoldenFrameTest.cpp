@@ -10,11 +10,11 @@
 #include <string>
 
 #include "RenderFakes.h"
-#include "gfx/PngFile.h"
+#include "gfx/linux/LibPngFile.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
 #include "store/Defaults.h"
-#include "store/ImageList.h"
+#include "pictures/ImageList.h"
 
 namespace tavones {
 namespace {

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "app/HeadlessRunner.h"
+#include "app/HostSystem.h"
 #include "gfx/Bitmap.h"
 #include "gfx/PixelColor.h"
-#include "gfx/PngFile.h"
+#include "gfx/linux/LibPngFile.h"
 #include "store/Defaults.h"
 
 namespace tavones {
@@ -26,7 +27,8 @@ HeadlessResult RunWith(const HeadlessOptions& options) {
     settings.SettingsLoaded = true;
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    const int status = RunHeadless(options, settings, out, err);
+    const std::unique_ptr<HostSystem> host = MakeHostSystem();
+    const int status = RunHeadless(options, settings, *host, out, err);
     std::rewind(err);
     std::string text;
     for (int c; (c = std::fgetc(err)) != EOF;) text += static_cast<char>(c);

@@ -4,20 +4,14 @@
 #include <stdexcept>
 
 #include "saver/CountingFrameRenderer.h"
-#include "saver/MillisecondClock.h"
 #include "saver/PasswordGate.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneGrid.h"
 #include "store/Defaults.h"
+#include "support/FakeClock.h"
 
 namespace tavones {
 namespace {
-
-class FakeClock final : public MillisecondClock {
-public:
-    std::int64_t now = 1000;
-    std::int64_t TickCount() override { return now; }
-};
 
 class FakeGate final : public PasswordGate {
 public:
@@ -50,7 +44,7 @@ struct Fixture {
         run.SetWorldSize(g.WorldMaxX, g.WorldMaxY);
     }
     Settings settings;
-    FakeClock clock;
+    FakeClock clock{1000};
     CountingFrameRenderer renderer;
     SaverRun run;
 };
@@ -263,7 +257,7 @@ public:
 TEST(SaverRunTest, AnErrorInAStepStillClearsBusy) {
     Settings settings;
     RestoreDefaults(settings);
-    FakeClock clock;
+    FakeClock clock{1000};
     ThrowingRenderer renderer;
     SaverRun run(settings, clock, renderer);
     run.InitRun(1);

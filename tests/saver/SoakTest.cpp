@@ -6,19 +6,13 @@
 #include <string>
 
 #include "saver/CountingFrameRenderer.h"
-#include "saver/MillisecondClock.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneGrid.h"
 #include "store/Defaults.h"
+#include "support/FakeClock.h"
 
 namespace tavones {
 namespace {
-
-class TickingClock final : public MillisecondClock {
-public:
-    std::int64_t now = 0;
-    std::int64_t TickCount() override { return now += 50; }
-};
 
 // Resident pages of this process.
 long ResidentPages() {
@@ -42,7 +36,7 @@ TEST(SoakTest, DISABLED_DefaultSettings200000Steps) {
     RestoreDefaults(settings);
     settings.SettingsLoaded = true;
     settings.SaverOptions.Evolution = true;
-    TickingClock clock;
+    FakeClock clock{0, 50};
     CountingFrameRenderer renderer;
     SaverRun run(settings, clock, renderer);
     run.InitRun(2026);
@@ -99,10 +93,9 @@ TEST(SoakTest, DISABLED_ExtremeSettings200000Steps) {
     Settings settings;
     RestoreDefaults(settings);
     settings.SettingsLoaded = true;
-    TickingClock clock;
+    FakeClock clock{0, 50};
     CountingFrameRenderer renderer;
-    SaverRun run(settings, clock, renderer);
-    run.world().populationHardLimit = hardLimit;
+    SaverRun run(settings, clock, renderer, nullptr, hardLimit);
     RandomGenerator choose(99);
     const int sizes[][2] = {{1024, 768}, {171, 31}, {0, 0}, {202, 64}, {3840, 2160}, {400, 300}};
     for (int step = 0; step < 200000; ++step) {

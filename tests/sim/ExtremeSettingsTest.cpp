@@ -16,10 +16,8 @@ constexpr int IntMinValue = -2147483647 - 1;
 void RunSteps(TestWorld& t, int steps) {
     NullCreatureCanvas canvas;
     for (int i = 0; i < steps; ++i) {
-        t.world.CensusCounts->fill(0);
-        t.world.MaleCounts.fill(0);
-        t.world.FemaleCounts.fill(0);
-        t.world.PopulationTotal = t.world.BornCount = t.world.DiedCount = t.world.EatenCount = 0;
+        t.world.ClearCensus();
+        t.world.ClearStepCounts();
         t.world.Population.Update();
         t.world.Population.Interact();
         t.world.Population.DrawAll(canvas);

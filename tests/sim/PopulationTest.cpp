@@ -198,8 +198,8 @@ TEST(PopulationTest, CellIndexWalkMatchesTheFindXWalk) {
         NullCreatureCanvas canvas;
         std::vector<std::int64_t> trace;
         for (int step = 0; step < 150; ++step) {
-            t.world.CensusCounts->fill(0);
-            t.world.PopulationTotal = t.world.DiedCount = t.world.EatenCount = t.world.BornCount = 0;
+            t.world.ClearCensus();
+            t.world.ClearStepCounts();
             t.world.Population.Update();
             t.world.Population.Interact();
             t.world.Population.DrawAll(canvas);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gfx/Bitmap.h"
+#include "store/ColorNames.h"
 #include "store/Defaults.h"
 
 namespace tavones {

@@ -7,7 +7,7 @@
 
 #include "TempFolder.h"
 #include "store/Defaults.h"
-#include "store/PosixFileSystem.h"
+#include "store/linux/PosixFileSystem.h"
 #include "store/SettingsError.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsPersistence.h"

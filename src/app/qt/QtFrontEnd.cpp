@@ -21,7 +21,7 @@ namespace {
 const char* const ApplicationTitle = "Tavones Daro";
 }
 
-QtFrontEnd::QtFrontEnd(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+QtFrontEnd::QtFrontEnd(int& argc, char** argv, HostSystem& host) : argc_(argc), argv_(argv), host_(host) {}
 
 QtFrontEnd::~QtFrontEnd() = default;
 
@@ -57,7 +57,7 @@ int QtFrontEnd::RunSettingsDialog(DataModule& data) {
 
 int QtFrontEnd::RunSaver(DataModule& data, const CommandLine& commandLine) {
     Application();
-    return RunSaverWindow(data, commandLine);
+    return RunSaverWindow(data, commandLine, host_);
 }
 
 void QtFrontEnd::ShowError(const std::string& message) {

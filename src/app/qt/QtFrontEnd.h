@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "app/FrontEnd.h"
+#include "app/HostSystem.h"
 
 namespace tavones {
 
@@ -12,8 +13,9 @@ namespace tavones {
 // never open a window (--headless, --help) work without a display.
 class QtFrontEnd : public FrontEnd {
 public:
-    // argc and argv must outlive the front end, as QApplication requires.
-    QtFrontEnd(int& argc, char** argv);
+    // argc and argv must outlive the front end, as QApplication requires;
+    // `host` gives the saver window its fonts and clock.
+    QtFrontEnd(int& argc, char** argv, HostSystem& host);
     ~QtFrontEnd() override;
 
     bool CanOpenWindows() override;
@@ -28,6 +30,7 @@ private:
 
     int& argc_;
     char** argv_;
+    HostSystem& host_;
     std::unique_ptr<QApplication> application_;
 };
 

@@ -7,7 +7,7 @@
 #include "app/DataModule.h"
 #include "options/qt/PictureImages.h"
 #include "options/qt/QtOptionsDialog.h"
-#include "store/ImageList.h"
+#include "pictures/ImageList.h"
 #include "store/SettingsPersistence.h"
 
 namespace tavones {

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/DataModule.h"
 #include "app/HooksPasswordGate.h"
+#include "app/HostSystem.h"
 #include "app/PasswordHooks.h"
 #include "saver/qt/TfmTavlyMainForm.h"
 
@@ -47,12 +48,12 @@ std::optional<TfmTavlyMainForm::Config> ConfigFor(const CommandLine& commandLine
 
 }  // namespace
 
-int RunSaverWindow(DataModule& data, const CommandLine& commandLine) {
+int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem& host) {
     const std::optional<TfmTavlyMainForm::Config> config = ConfigFor(commandLine);
     if (!config) return 0;
     PasswordHooks hooks(data.Startup(), data.Platform());
     HooksPasswordGate gate(data.Startup(), hooks);
-    TfmTavlyMainForm form(data.CurrentSettings(), &gate, *config);
+    TfmTavlyMainForm form(data.CurrentSettings(), &gate, *config, host.Fonts(), host.LocalTime());
     // A host window that is already gone: nothing ran, the run ends.
     if (!form.FormCreate()) return 0;
 

@@ -7,6 +7,7 @@
 namespace tavones {
 
 class DataModule;
+class HostSystem;
 struct CommandLine;
 
 // smSaver and smPreview in the Qt front end: the saver window placed as
@@ -14,7 +15,7 @@ struct CommandLine;
 // caller finishes the data module (saving), except when the window the run
 // drew into is destroyed by its owner: then the run is finished and saved
 // here and the process ends at once.
-int RunSaverWindow(DataModule& data, const CommandLine& commandLine);
+int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem& host);
 
 // True when the arguments name X11 windows (a preview's host window, the
 // screen-saver host's flags or $XSCREENSAVER_WINDOW, given as

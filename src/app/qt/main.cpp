@@ -1,7 +1,9 @@
+#include "app/HostSystem.h"
 #include "app/Program.h"
 #include "app/qt/QtFrontEnd.h"
 
 int main(int argc, char** argv) {
-    tavones::QtFrontEnd frontEnd(argc, argv);
-    return tavones::RunProgram(argc, argv, &frontEnd);
+    const std::unique_ptr<tavones::HostSystem> host = tavones::MakeHostSystem();
+    tavones::QtFrontEnd frontEnd(argc, argv, *host);
+    return tavones::RunProgram(argc, argv, *host, &frontEnd);
 }

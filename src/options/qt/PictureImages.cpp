@@ -1,6 +1,6 @@
 #include "options/qt/PictureImages.h"
 
-#include "store/ImageList.h"
+#include "pictures/ImageList.h"
 
 namespace tavones {
 

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 namespace tavones {
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "gfx/FreeTypeFontSet.h"
+#include "gfx/FontSource.h"
 #include "saver/qt/ForeignWindowWatcher.h"
 #include "saver/qt/SaverSurface.h"
 #include "saver/qt/UnixSignalNotifier.h"
@@ -27,17 +27,6 @@ const char* const WindowTitle = "Tavones Daro";
 // The ordinary window's first size, when the screen has room for it.
 constexpr int OrdinaryWidth = 1024;
 constexpr int OrdinaryHeight = 768;
-
-// The saver runs without text rather than not at all: a screen-saver host
-// restarts a hack that fails to start, over and over.
-std::unique_ptr<TextRenderer> OpenFonts() {
-    try {
-        return std::make_unique<FreeTypeFontSet>();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "tavones-daro: no font, drawing without text: %s\n", error.what());
-        return nullptr;
-    }
-}
 
 QSize PrimaryScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -56,13 +45,14 @@ QSize ToLogical(QSize deviceSize, qreal ratio) {
 
 }  // namespace
 
-TfmTavlyMainForm::TfmTavlyMainForm(Settings& settings, PasswordGate* gate, const Config& config, QObject* parent)
+TfmTavlyMainForm::TfmTavlyMainForm(Settings& settings, PasswordGate* gate, const Config& config, FontSource& fonts,
+                                   TimeOfDaySource& localTime, QObject* parent)
     : QObject(parent),
       settings_(settings),
       config_(config),
       inputCloses_(config.Placement == SaverPlacement::FullScreen || config.Placement == SaverPlacement::Preview),
-      fonts_(OpenFonts()),
-      scene_(settings, pictures_, clock_, timeOfDay_, fonts_.get(), config.Placement == SaverPlacement::Preview),
+      fonts_(OpenFontsOrNone(fonts, stderr)),
+      scene_(settings, pictures_, clock_, localTime, fonts_.get(), config.Placement == SaverPlacement::Preview),
       run_(settings, clock_, *this, gate) {
     scene_.ShowFrameRate(config.ShowFrameRate);
 }
@@ -275,11 +265,7 @@ void TfmTavlyMainForm::PresentFrame(bool recount) {
         // A frame drawn again between two steps counts the same creatures
         // once more; start its counts afresh so the census, the panel and the
         // next repopulation check see each creature once.
-        World& world = run_.world();
-        world.CensusCounts->fill(0);
-        world.MaleCounts.fill(0);
-        world.FemaleCounts.fill(0);
-        world.PopulationTotal = 0;
+        run_.world().ClearCensus();
     }
     const bool shown = surfaces_[0]->Present(FrameTargetSize(), [this](Bitmap& target) {
         scene_.SetWindow(&target);

@@ -12,20 +12,21 @@
 #include "saver/SaverPlacement.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
-#include "store/ImageList.h"
+#include "pictures/ImageList.h"
 #include "saver/SteadyMillisecondClock.h"
-#include "saver/SystemTimeOfDay.h"
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 class QTimer;
 class QWindow;
 
 namespace tavones {
 
+class FontSource;
 class ForeignWindowWatcher;
 class PasswordGate;
 class SaverSurface;
 class TextRenderer;
+class TimeOfDaySource;
 class UnixSignalNotifier;
 struct Settings;
 
@@ -44,9 +45,10 @@ public:
         bool ShowFrameRate = false;          // --fps
     };
 
-    // `settings` and `gate` (may be null: every close request is granted)
-    // must outlive the form.
-    TfmTavlyMainForm(Settings& settings, PasswordGate* gate, const Config& config, QObject* parent = nullptr);
+    // `settings`, `gate` (may be null: every close request is granted) and
+    // the clock of the run statistics must outlive the form.
+    TfmTavlyMainForm(Settings& settings, PasswordGate* gate, const Config& config, FontSource& fonts,
+                     TimeOfDaySource& localTime, QObject* parent = nullptr);
     ~TfmTavlyMainForm() override;
 
     // CreateObjects, InitRun, StartDisplay. False when there is nowhere to
@@ -98,7 +100,6 @@ private:
     Config config_;
     bool inputCloses_;
     SteadyMillisecondClock clock_;
-    SystemTimeOfDay timeOfDay_;
     std::unique_ptr<TextRenderer> fonts_;
     ImageList pictures_;
     SceneRenderer scene_;

@@ -18,7 +18,7 @@
 #include "options/qt/PictureImages.h"
 #include "options/qt/QtOptionsDialog.h"
 #include "store/Defaults.h"
-#include "store/ImageList.h"
+#include "pictures/ImageList.h"
 
 namespace tavones {
 

@@ -11,9 +11,9 @@
 
 #include "QtOptionsFixture.h"
 #include "app/DataModule.h"
-#include "app/LinuxPlatformServices.h"
+#include "app/linux/LinuxPlatformServices.h"
 #include "app/qt/RunOptionsDialog.h"
-#include "store/PosixFileSystem.h"
+#include "store/linux/PosixFileSystem.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsPersistence.h"
 

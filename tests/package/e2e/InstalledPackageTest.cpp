@@ -23,7 +23,7 @@
 #include "XClient.h"
 #include "ScreenChecks.h"
 #include "XvfbServer.h"
-#include "gfx/PngFile.h"
+#include "gfx/linux/LibPngFile.h"
 
 namespace tavones::e2e {
 namespace {

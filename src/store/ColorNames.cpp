@@ -1,9 +1,9 @@
-#include "store/Color.h"
+#include "store/ColorNames.h"
 
 #include <array>
 #include <cstdio>
-#include <cctype>
 
+#include "util/Ascii.h"
 #include "util/Text.h"
 
 namespace tavones {
@@ -48,21 +48,11 @@ constexpr std::array<NamedColor, 42> ColorNames = {{
     {"clNone", 0x1FFFFFFF},
 }};
 
-bool EqualsIgnoringCase(std::string_view a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        const auto ca = static_cast<unsigned char>(a[i]);
-        const auto cb = static_cast<unsigned char>(b[i]);
-        if (std::tolower(ca) != std::tolower(cb)) return false;
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
 }  // namespace
 
 TColor ResolveColorName(std::string_view name) {
     for (const auto& entry : ColorNames) {
-        if (EqualsIgnoringCase(name, entry.Name)) return entry.Value;
+        if (EqualsIgnoringAsciiCase(name, entry.Name)) return entry.Value;
     }
     if (const auto value = TryParseInt(name)) return static_cast<TColor>(*value);
     return clAqua;

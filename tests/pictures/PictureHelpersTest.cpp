@@ -6,10 +6,10 @@
 #include "gfx/Bitmap.h"
 #include "gfx/PixelColor.h"
 #include "store/Defaults.h"
-#include "store/ImageList.h"
-#include "store/MarkBitmaps.h"
-#include "store/PictureHelpers.h"
-#include "store/PictureTable.h"
+#include "pictures/ImageList.h"
+#include "pictures/MarkBitmaps.h"
+#include "pictures/PictureHelpers.h"
+#include "pictures/PictureTable.h"
 
 namespace tavones {
 namespace {

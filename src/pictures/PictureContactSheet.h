@@ -7,6 +7,7 @@
 namespace tavones {
 
 class ImageList;
+class PngWriter;
 class TextRenderer;
 
 // A sheet for judging the pictures: each picture five times its size, pixel
@@ -18,7 +19,7 @@ Bitmap RenderContactSheet(const ImageList& pictures, TextRenderer& text);
 
 // Renders the sheet and writes it as PNG. Returns false with a reason when
 // the file cannot be written.
-bool WriteContactSheet(const ImageList& pictures, TextRenderer& text, const std::string& path,
+bool WriteContactSheet(const ImageList& pictures, TextRenderer& text, PngWriter& png, const std::string& path,
                        std::string* error = nullptr);
 
 }  // namespace tavones

@@ -1,8 +1,8 @@
-#include "store/PictureHelpers.h"
+#include "pictures/PictureHelpers.h"
 
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
-#include "store/ImageList.h"
+#include "pictures/ImageList.h"
 
 namespace tavones {
 

@@ -3,15 +3,16 @@
 #include <span>
 #include <string_view>
 
+#include "store/CreatureProperties.h"
+
 namespace tavones {
 
-inline constexpr int PictureTableSize = 65;
-
-// The XPM strings of built-in picture `index` (0..64), empty outside.
+// The XPM strings of built-in picture `index` (0 to BuiltInPictureCount - 1),
+// empty outside.
 std::span<const char* const> PictureXpm(int index);
 
 // What built-in picture `index` shows ("ogre", "hovering bird", ...), empty
-// outside 0..64.
+// outside.
 std::string_view PictureSubject(int index);
 
 }  // namespace tavones

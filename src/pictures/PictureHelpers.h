@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "store/Color.h"
+#include "gfx/Color.h"
 
 namespace tavones {
 

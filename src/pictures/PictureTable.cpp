@@ -1,4 +1,4 @@
-#include "store/PictureTable.h"
+#include "pictures/PictureTable.h"
 
 #include <array>
 #include <iterator>
@@ -79,7 +79,7 @@ struct PictureEntry {
     const char* Subject;
 };
 
-const std::array<PictureEntry, PictureTableSize> Entries = {{
+const std::array<PictureEntry, BuiltInPictureCount> Entries = {{
     {picture_00, std::size(picture_00), "ogre"},
     {picture_01, std::size(picture_01), "ant"},
     {picture_02, std::size(picture_02), "hovering bird"},
@@ -150,13 +150,13 @@ const std::array<PictureEntry, PictureTableSize> Entries = {{
 }  // namespace
 
 std::span<const char* const> PictureXpm(int index) {
-    if (index < 0 || index >= PictureTableSize) return {};
+    if (index < 0 || index >= BuiltInPictureCount) return {};
     const auto& e = Entries[static_cast<std::size_t>(index)];
     return {e.Lines, e.LineCount};
 }
 
 std::string_view PictureSubject(int index) {
-    if (index < 0 || index >= PictureTableSize) return {};
+    if (index < 0 || index >= BuiltInPictureCount) return {};
     return Entries[static_cast<std::size_t>(index)].Subject;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace tavones {
 
@@ -15,5 +16,12 @@ inline int ClampToInt(std::int64_t v) {
 
 inline int SatAdd(int a, std::int64_t b) { return ClampToInt(static_cast<std::int64_t>(a) + b); }
 inline int SatSub(int a, std::int64_t b) { return ClampToInt(static_cast<std::int64_t>(a) - b); }
+
+// Counters stop at their type's largest value instead of wrapping: a saver
+// runs for days.
+template <typename Counter>
+void SaturatingIncrement(Counter& counter) {
+    if (counter < std::numeric_limits<Counter>::max()) ++counter;
+}
 
 }  // namespace tavones

@@ -1,4 +1,4 @@
-#include "store/MarkBitmaps.h"
+#include "pictures/MarkBitmaps.h"
 
 namespace tavones {
 

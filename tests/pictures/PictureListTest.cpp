@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "gfx/Bitmap.h"
-#include "store/ImageList.h"
-#include "store/PictureTable.h"
+#include "pictures/ImageList.h"
+#include "pictures/PictureTable.h"
 
 namespace tavones {
 namespace {

@@ -1,4 +1,4 @@
-#include "gfx/FreeTypeFontSet.h"
+#include "gfx/linux/FreeTypeFontSet.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

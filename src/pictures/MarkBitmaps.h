@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "store/PictureHelpers.h"
+#include "pictures/PictureHelpers.h"
 
 namespace tavones {
 

@@ -1,4 +1,4 @@
-#include "store/PosixFileSystem.h"
+#include "store/linux/PosixFileSystem.h"
 
 #include <cerrno>
 #include <climits>

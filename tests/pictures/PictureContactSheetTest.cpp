@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "gfx/FreeTypeFontSet.h"
-#include "gfx/PngFile.h"
-#include "store/ImageList.h"
-#include "store/PictureContactSheet.h"
+#include "gfx/linux/FreeTypeFontSet.h"
+#include "gfx/linux/LibPngFile.h"
+#include "pictures/ImageList.h"
+#include "pictures/PictureContactSheet.h"
 
 namespace tavones {
 namespace {
@@ -13,6 +13,7 @@ namespace {
 TEST(PictureContactSheet, ShowsEveryPictureEnlargedPixelForPixel) {
     const ImageList list;
     FreeTypeFontSet fonts;
+    LibPngWriter png;
     const Bitmap sheet = RenderContactSheet(list, fonts);
     ASSERT_GT(sheet.Width(), 5 * 16 * 10);
     // Picture 0 sits at the top-left cell, five pixels per picture pixel;
@@ -26,12 +27,12 @@ TEST(PictureContactSheet, ShowsEveryPictureEnlargedPixelForPixel) {
 
     const auto path = (std::filesystem::temp_directory_path() / "tavones_contact_sheet_test.png").string();
     std::string error;
-    ASSERT_TRUE(WriteContactSheet(list, fonts, path, &error)) << error;
+    ASSERT_TRUE(WriteContactSheet(list, fonts, png, path, &error)) << error;
     Bitmap read;
     ASSERT_TRUE(ReadPng(path, read, &error)) << error;
     EXPECT_EQ(read.Width(), sheet.Width());
     std::filesystem::remove(path);
-    EXPECT_FALSE(WriteContactSheet(list, fonts, "/nonexistent-dir/sheet.png", &error));
+    EXPECT_FALSE(WriteContactSheet(list, fonts, png, "/nonexistent-dir/sheet.png", &error));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "gfx/PngFile.h"
+#include "gfx/linux/LibPngFile.h"
 
 #include <png.h>
 

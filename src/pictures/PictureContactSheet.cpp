@@ -1,12 +1,12 @@
-#include "store/PictureContactSheet.h"
+#include "pictures/PictureContactSheet.h"
 
 #include <string>
 
 #include "gfx/Canvas.h"
-#include "gfx/PngFile.h"
-#include "store/ImageList.h"
-#include "store/PictureHelpers.h"
-#include "store/PictureTable.h"
+#include "gfx/PngWriter.h"
+#include "pictures/ImageList.h"
+#include "pictures/PictureHelpers.h"
+#include "pictures/PictureTable.h"
 
 namespace tavones {
 namespace {
@@ -97,8 +97,9 @@ Bitmap RenderContactSheet(const ImageList& pictures, TextRenderer& text) {
     return sheet;
 }
 
-bool WriteContactSheet(const ImageList& pictures, TextRenderer& text, const std::string& path, std::string* error) {
-    return WritePng(RenderContactSheet(pictures, text), path, error);
+bool WriteContactSheet(const ImageList& pictures, TextRenderer& text, PngWriter& png, const std::string& path,
+                       std::string* error) {
+    return png.WritePng(RenderContactSheet(pictures, text), path, error);
 }
 
 }  // namespace tavones

@@ -1,4 +1,4 @@
-#include "app/LinuxPlatformServices.h"
+#include "app/linux/LinuxPlatformServices.h"
 
 #include <unistd.h>
 

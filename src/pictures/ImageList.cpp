@@ -1,9 +1,9 @@
-#include "store/ImageList.h"
+#include "pictures/ImageList.h"
 
 #include <algorithm>
 
 #include "gfx/XpmReader.h"
-#include "store/PictureTable.h"
+#include "pictures/PictureTable.h"
 
 namespace tavones {
 namespace {
@@ -23,8 +23,8 @@ bool HasPictureSize(const XpmImage& picture) {
 }  // namespace
 
 ImageList::ImageList() {
-    pictures_.reserve(PictureTableSize);
-    for (int i = 0; i < PictureTableSize; ++i) {
+    pictures_.reserve(BuiltInPictureCount);
+    for (int i = 0; i < BuiltInPictureCount; ++i) {
         std::string error;
         auto picture = ReadXpm(PictureXpm(i), &error);
         if (picture && !HasPictureSize(*picture)) error = "not 16 by 16";

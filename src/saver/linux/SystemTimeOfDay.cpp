@@ -1,4 +1,4 @@
-#include "saver/SystemTimeOfDay.h"
+#include "saver/linux/SystemTimeOfDay.h"
 
 #include <ctime>
 

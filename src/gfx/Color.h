@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace tavones {
 
@@ -29,11 +27,5 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clSystemColor = 0x80000000;
 inline constexpr TColor clBtnFace = clSystemColor + 15;
 inline constexpr TColor clNone = 0x1FFFFFFF;
-
-// Identifier (any case), else integer text, else clAqua.
-TColor ResolveColorName(std::string_view name);
-
-// The first identifier with this value, else "$" and eight upper-case hex digits.
-std::string ColorToName(TColor color);
 
 }  // namespace tavones

@@ -1,0 +1,48 @@
+# One static library per source area, linking only the areas below it:
+#
+#   util < gfx < store < pictures, sim < saver, options, about < app
+#
+# src/<area>/*.cpp is the toolkit-free core (standard C++ only), built as
+# tavones_<area>. src/<area>/qt/ holds its Qt views (tavones_<area>_qt) and
+# src/<area>/linux/ its implementations over Linux libraries
+# (tavones_<area>_linux); a Windows build will add win32/ folders the same
+# way. tests/layering checks that the includes keep to this order.
+
+# tavones_area(NAME [BELOW area...] [QT_BELOW area...] [LINUX_BELOW area...] [LINUX_LIBS lib...])
+function(tavones_area name)
+  cmake_parse_arguments(AREA "" "" "BELOW;QT_BELOW;LINUX_BELOW;LINUX_LIBS" ${ARGN})
+  set(dir ${CMAKE_SOURCE_DIR}/src/${name})
+
+  file(GLOB core_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER core_sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(tavones_${name} STATIC ${core_sources})
+  target_include_directories(tavones_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  foreach(below IN LISTS AREA_BELOW)
+    target_link_libraries(tavones_${name} PUBLIC tavones_${below})
+  endforeach()
+  tavones_warnings(tavones_${name})
+
+  file(GLOB linux_sources CONFIGURE_DEPENDS ${dir}/linux/*.cpp)
+  if(linux_sources)
+    add_library(tavones_${name}_linux STATIC ${linux_sources})
+    target_link_libraries(tavones_${name}_linux PUBLIC tavones_${name} ${AREA_LINUX_LIBS})
+    foreach(below IN LISTS AREA_LINUX_BELOW)
+      target_link_libraries(tavones_${name}_linux PUBLIC tavones_${below}_linux)
+    endforeach()
+    tavones_warnings(tavones_${name}_linux)
+  endif()
+
+  if(TAVONES_WITH_QT)
+    file(GLOB qt_sources CONFIGURE_DEPENDS ${dir}/qt/*.cpp ${dir}/qt/*.h)
+    list(FILTER qt_sources EXCLUDE REGEX "/main\\.cpp$")
+    if(qt_sources)
+      add_library(tavones_${name}_qt STATIC ${qt_sources})
+      set_target_properties(tavones_${name}_qt PROPERTIES AUTOMOC ON)
+      target_link_libraries(tavones_${name}_qt PUBLIC tavones_${name} Qt6::Core Qt6::Gui Qt6::Widgets)
+      foreach(below IN LISTS AREA_QT_BELOW)
+        target_link_libraries(tavones_${name}_qt PUBLIC tavones_${below}_qt)
+      endforeach()
+      tavones_warnings(tavones_${name}_qt)
+    endif()
+  endif()
+endfunction()

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tavones {
+
+class FileSystem;
+class FontSource;
+class FrontEnd;
+class PlatformServices;
+class PngWriter;
+class TimeOfDaySource;
+
+// Everything the program takes from the operating system's own libraries,
+// behind the core's interfaces. Each build compiles exactly one
+// implementation (the Linux one lives in app/linux) and MakeHostSystem
+// returns it, so the core itself is standard C++ only.
+class HostSystem {
+public:
+    virtual ~HostSystem() = default;
+
+    virtual FontSource& Fonts() = 0;
+    virtual PngWriter& Png() = 0;
+    // Where the settings file is kept.
+    virtual FileSystem& Files() = 0;
+    // The wall clock the run statistics show.
+    virtual TimeOfDaySource& LocalTime() = 0;
+    // The user's home folder: $HOME, else the account's; none when unknown.
+    virtual std::optional<std::string> HomeFolder() = 0;
+    // True when `stream` is a terminal (a progress bar is worth drawing).
+    virtual bool IsTerminal(std::FILE* stream) = 0;
+    // The system facts start-up and the password rules ask for. `frontEnd`
+    // may be null: then there is no foreground window and the screen is
+    // `fallbackScreenWidth` pixels wide.
+    virtual std::unique_ptr<PlatformServices> Services(FrontEnd* frontEnd, int fallbackScreenWidth) = 0;
+};
+
+// The host system of this build.
+std::unique_ptr<HostSystem> MakeHostSystem();
+
+}  // namespace tavones

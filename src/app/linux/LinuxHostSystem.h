@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/HostSystem.h"
+#include "gfx/FontSource.h"
+#include "gfx/linux/LibPngFile.h"
+#include "saver/linux/SystemTimeOfDay.h"
+#include "store/linux/PosixFileSystem.h"
+
+namespace tavones {
+
+// Text through FreeType with faces fontconfig finds.
+class FreeTypeFontSource final : public FontSource {
+public:
+    std::unique_ptr<TextRenderer> OpenFonts() override;
+};
+
+// The Linux build's choices, all in one place: FreeType and fontconfig for
+// text, libpng for pictures, POSIX files, the C library's local time.
+class LinuxHostSystem final : public HostSystem {
+public:
+    FontSource& Fonts() override { return fonts_; }
+    PngWriter& Png() override { return png_; }
+    FileSystem& Files() override { return files_; }
+    TimeOfDaySource& LocalTime() override { return localTime_; }
+    std::optional<std::string> HomeFolder() override;
+    bool IsTerminal(std::FILE* stream) override;
+    std::unique_ptr<PlatformServices> Services(FrontEnd* frontEnd, int fallbackScreenWidth) override;
+
+private:
+    FreeTypeFontSource fonts_;
+    LibPngWriter png_;
+    PosixFileSystem files_;
+    SystemTimeOfDay localTime_;
+};
+
+}  // namespace tavones
