@@ -32,28 +32,6 @@ WindowHandle HostHandle(const std::string& text) {
     return value ? static_cast<WindowHandle>(*value) : 0;
 }
 
-// Unsigned decimal, or (when allowed) hexadecimal after 0x; nothing else,
-// nothing after, at most `max`.
-std::optional<std::uint64_t> ParseUnsigned(std::string_view text, std::uint64_t max, bool allowHex = true) {
-    int base = 10;
-    if (allowHex && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    if (text.empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        unsigned digit;
-        if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-        else if (base == 16 && c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-        else if (base == 16 && c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-        else return std::nullopt;
-        if (value > (max - digit) / static_cast<unsigned>(base)) return std::nullopt;
-        value = value * static_cast<unsigned>(base) + digit;
-    }
-    return value;
-}
-
 WindowHandle ParseWindowId(const std::string& text, const std::string& where) {
     const auto value = ParseUnsigned(text, 0xFFFFFFFFu);
     if (!value || *value == 0) throw CommandLineError("invalid window id '" + text + "' " + where);

@@ -41,16 +41,7 @@ bool ParseHeaderNumber(std::string_view text, int& value) {
     return parsed.has_value();
 }
 
-bool EqualsNone(std::string_view word) {
-    if (word.size() != 4) return false;
-    constexpr std::string_view None = "none";
-    for (std::size_t i = 0; i < 4; ++i) {
-        char c = word[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != None[i]) return false;
-    }
-    return true;
-}
+bool EqualsNone(std::string_view word) { return EqualsIgnoringAsciiCase(word, "none"); }
 
 // A colour: an opaque pixel, or nullopt for "None". Returns false when bad.
 bool ParseColor(std::string_view word, std::optional<std::uint32_t>& color) {

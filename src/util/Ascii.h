@@ -10,6 +10,8 @@ namespace tavones {
 // compare the same everywhere.
 constexpr char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+constexpr char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 inline std::string FoldAsciiCase(std::string_view text) {
     std::string folded(text);
     for (char& c : folded) c = LowerAscii(c);

@@ -72,7 +72,7 @@ struct PanelRun {
     }
 
     Settings settings;
-    test::FakeClock clock;
+    FakeClock clock;
     test::FakeTimeOfDay timeOfDay;
     test::RecordingText text;
     ImageList pictures;

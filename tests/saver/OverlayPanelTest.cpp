@@ -10,7 +10,6 @@
 namespace tavones {
 namespace {
 
-using test::FakeClock;
 using test::FakeTimeOfDay;
 using test::RecordingText;
 

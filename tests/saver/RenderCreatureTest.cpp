@@ -150,7 +150,7 @@ TEST(RenderCreature, BackColourComposesEveryPictureAndMarkInPlace) {
     RestoreDefaults(settings);
     settings.CreatureProperties[0].Picture = std::make_shared<Bitmap>();
     const Bitmap* ogre = settings.CreatureProperties[0].Picture.get();
-    test::FakeClock clock;
+    FakeClock clock;
     test::FakeTimeOfDay timeOfDay;
     ImageList pictures;
     SceneRenderer renderer(settings, pictures, clock, timeOfDay, nullptr, false);

@@ -42,7 +42,7 @@ Bitmap GoldenFrame() {
         record.StartingCount = ScaledStartingCount(record.StartingCount, 640);
     settings.SettingsLoaded = true;
     settings.SaverOptions.VertScroll = settings.SaverOptions.HorizScroll = true;
-    test::FakeClock clock;
+    FakeClock clock;
     test::FakeTimeOfDay timeOfDay;
     ImageList pictures;
     SceneRenderer renderer(settings, pictures, clock, timeOfDay, nullptr, false);

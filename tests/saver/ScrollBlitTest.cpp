@@ -10,7 +10,6 @@
 namespace tavones {
 namespace {
 
-using test::FakeClock;
 using test::FakeTimeOfDay;
 
 // A renderer laid out for a small screen without overlays, whose scene
