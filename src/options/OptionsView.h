@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options/ControlId.h"
+#include "options/ControlTable.h"
 #include "store/Color.h"
 
 namespace tavones {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "options/ControlKind.h"
+#include "options/ControlTable.h"
 #include "options/NameList.h"
 #include "options/OptionsView.h"
 #include "options/PictureChooser.h"
@@ -66,16 +66,16 @@ TFmEvoOptions::TFmEvoOptions(Settings& settings, OptionsView& view, std::functio
                              int pictureCount)
     : settings_(settings), view_(view), loadSettings_(std::move(loadSettings)), pictureCount_(pictureCount) {
     // The form as designed, before creation runs.
-    Control(C::PageControl).Max = PageCount - 1;
-    Control(C::PageControl).Position = DesignedPage;
-    Control(C::PageControl2).Max = OptionsPageCount - 1;
-    Control(C::PageControl2).Position = DesignedOptionsPage;
-    Control(C::PageControl1).Max = CreaturePageCount - 1;
-    Control(C::PageControl1).Position = DesignedCreaturePage;
-    Control(C::Combo_VertScrollDirUp).Items = {{"Downwards", 0, false}, {"Upwards", 1, false}};
-    Control(C::Combo_HorizScrollDirLeft).Items = {{"Right", 0, false}, {"Left", 1, false}};
-    for (ControlId id : {C::BtnApply, C::ExcludeBtn, C::ExcAllBtn}) Control(id).Enabled = false;
-    for (ControlId id : {C::Label23, C::Edit_HistColor, C::Spin_BitmapIndex}) Control(id).Visible = false;
+    Control(C::DialogTabs).Max = PageCount - 1;
+    Control(C::DialogTabs).Position = DesignedPage;
+    Control(C::SaverOptionTabs).Max = OptionsPageCount - 1;
+    Control(C::SaverOptionTabs).Position = DesignedOptionsPage;
+    Control(C::SpeciesTabs).Max = CreaturePageCount - 1;
+    Control(C::SpeciesTabs).Position = DesignedCreaturePage;
+    Control(C::VertDirectionSelector).Items = {{"Downwards", 0, false}, {"Upwards", 1, false}};
+    Control(C::HorizDirectionSelector).Items = {{"Right", 0, false}, {"Left", 1, false}};
+    for (ControlId id : {C::ApplyNameButton, C::ExcludeButton, C::ExcludeAllButton}) Control(id).Enabled = false;
+    for (ControlId id : {C::PlantNoteLabel, C::HistoryColorEdit, C::PictureIndexSpin}) Control(id).Visible = false;
     for (int i = 0; i < ControlCount; ++i) {
         if (KindOf(static_cast<ControlId>(i)) == ControlKind::SpinEdit) {
             controls_[static_cast<std::size_t>(i)].Text.assign(1, '0');
@@ -175,31 +175,31 @@ void TFmEvoOptions::SetLimits(ControlId id, int min, int max) {
 
 void TFmEvoOptions::RunClick(ControlId id) {
     switch (id) {
-        case C::Check_ShowActivity:
-        case C::Check_ShowCensus:
-        case C::Check_Showlegend:
-        case C::Check_ShowHistory: Check_ShowActivityClick(); break;
-        case C::Check_VertScroll: Check_VertScrollClick(); break;
-        case C::Check_HorizScroll: Check_HorizScrollClick(); break;
-        case C::Check_AutoRecreate: Check_AutoRecreateClick(); break;
-        case C::Check_ShowSex:
-        case C::Check_ShowEnergy:
-        case C::Check_CreatShowActivity:
-        case C::Check_ShowPartner: Check_ShowSexClick(); break;
-        case C::CheckIsAPlant: CheckIsAPlantClick(); break;
+        case C::ShowActivityBox:
+        case C::ShowCensusBox:
+        case C::ShowLegendBox:
+        case C::ShowHistoryBox: Check_ShowActivityClick(); break;
+        case C::VertScrollBox: Check_VertScrollClick(); break;
+        case C::HorizScrollBox: Check_HorizScrollClick(); break;
+        case C::AutoRecreateBox: Check_AutoRecreateClick(); break;
+        case C::SpeciesShowSexBox:
+        case C::SpeciesShowEnergyBox:
+        case C::SpeciesShowActivityBox:
+        case C::SpeciesShowPartnerBox: Check_ShowSexClick(); break;
+        case C::PlantBox: CheckIsAPlantClick(); break;
         default: break;
     }
 }
 
 void TFmEvoOptions::RunChange(ControlId id) {
     switch (id) {
-        case C::Track_StepSize: TrackToSpin(C::Track_StepSize, C::Spin_StepSize); break;
-        case C::Track_Minenergy: TrackToSpin(C::Track_Minenergy, C::Spin_Minenergy); break;
-        case C::Track_Maxenergy: TrackToSpin(C::Track_Maxenergy, C::Spin_Maxenergy); break;
-        case C::Spin_StepSize: Spin_StepSizeChange(); break;
-        case C::Spin_Minenergy: Spin_MinenergyChange(); break;
-        case C::Spin_Maxenergy: Spin_MaxenergyChange(); break;
-        case C::Edit_DisplayName: Edit_DisplayNameChange(); break;
+        case C::MetabolismSlider: TrackToSpin(C::MetabolismSlider, C::MetabolismSpin); break;
+        case C::MinEnergySlider: TrackToSpin(C::MinEnergySlider, C::MinEnergySpin); break;
+        case C::MaxEnergySlider: TrackToSpin(C::MaxEnergySlider, C::MaxEnergySpin); break;
+        case C::MetabolismSpin: Spin_StepSizeChange(); break;
+        case C::MinEnergySpin: Spin_MinenergyChange(); break;
+        case C::MaxEnergySpin: Spin_MaxenergyChange(); break;
+        case C::DisplayNameEdit: Edit_DisplayNameChange(); break;
         default: break;
     }
 }
@@ -209,22 +209,22 @@ void TFmEvoOptions::RunChange(ControlId id) {
 void TFmEvoOptions::UserClick(ControlId id) {
     if (!State(id).Enabled) return;
     switch (id) {
-        case C::BtnAbout: BtnAboutClick(); break;
-        case C::BtnHelp: BtnHelpClick(); break;
-        case C::BtnDefaults: BtnDefaultsClick(); break;
-        case C::OKBtn: OKBtnClick(); break;
-        case C::CancelBtn: CancelBtnClick(); break;
-        case C::BtnSelBackColor: BtnSelBackColorClick(); break;
-        case C::BtnSelTextColor: BtnSelTextColorClick(); break;
-        case C::BtnSelLineColor: BtnSelLineColorClick(); break;
-        case C::BtnSelImage: BtnSelImageClick(); break;
-        case C::BtnSelHistcolor: BtnSelHistcolorClick(); break;
-        case C::BtnApply: BtnApplyClick(); break;
-        case C::BtnPropagate: BtnPropagateClick(); break;
-        case C::IncludeBtn: IncludeBtnClick(); break;
-        case C::IncAllBtn: IncAllBtnClick(); break;
-        case C::ExcludeBtn: ExcludeBtnClick(); break;
-        case C::ExcAllBtn: ExcAllBtnClick(); break;
+        case C::AboutButton: BtnAboutClick(); break;
+        case C::HelpButton: BtnHelpClick(); break;
+        case C::DefaultsButton: BtnDefaultsClick(); break;
+        case C::OkButton: OKBtnClick(); break;
+        case C::CancelButton: CancelBtnClick(); break;
+        case C::BackColorButton: BtnSelBackColorClick(); break;
+        case C::TextColorButton: BtnSelTextColorClick(); break;
+        case C::LineColorButton: BtnSelLineColorClick(); break;
+        case C::PictureButton: BtnSelImageClick(); break;
+        case C::HistoryColorButton: BtnSelHistcolorClick(); break;
+        case C::ApplyNameButton: BtnApplyClick(); break;
+        case C::CopyShowToAllButton: BtnPropagateClick(); break;
+        case C::IncludeButton: IncludeBtnClick(); break;
+        case C::IncludeAllButton: IncAllBtnClick(); break;
+        case C::ExcludeButton: ExcludeBtnClick(); break;
+        case C::ExcludeAllButton: ExcAllBtnClick(); break;
         default: break;
     }
 }
@@ -246,7 +246,7 @@ void TFmEvoOptions::UserSetText(ControlId id, const std::string& text) { SetText
 
 void TFmEvoOptions::UserSelectItem(ControlId id, int index) {
     SetItemIndex(id, index);
-    if (id == C::ComboBox1) ComboBox1Change();
+    if (id == C::SpeciesSelector) ComboBox1Change();
 }
 
 void TFmEvoOptions::UserSetSelection(ControlId id, const std::vector<int>& selectedRows) {
@@ -264,7 +264,7 @@ void TFmEvoOptions::UserSelectPage(ControlId id, int page) {
     ControlState& control = Control(id);
     if (page < control.Min || page > control.Max || page == control.Position) return;
     control.Position = page;
-    if (id == C::PageControl || id == C::PageControl2) PageControl2Change();
+    if (id == C::DialogTabs || id == C::SaverOptionTabs) PageControl2Change();
 }
 
 // ---- the form: saver options ----------------------------------------------
@@ -275,17 +275,17 @@ void TFmEvoOptions::FormCreate() {
     SetLimits();
     updating_ = false;
 
-    SetItems(C::SrcList, {});
+    SetItems(C::AvailableFoodsList, {});
     FillSpeciesSelector();
-    SetItemIndex(C::ComboBox1, settings_.SaverOptions.CreatureSelected);
-    const ControlState& selector = State(C::ComboBox1);
+    SetItemIndex(C::SpeciesSelector, settings_.SaverOptions.CreatureSelected);
+    const ControlState& selector = State(C::SpeciesSelector);
     loadedName_ = selector.ItemIndex >= 0 ? selector.Items[static_cast<std::size_t>(selector.ItemIndex)].Text : "";
     ComboBox1Change();
 
     const tSaverOptions& options = settings_.SaverOptions;
-    SetPageOrDesigned(C::PageControl, options.DialogPage, DesignedPage);
-    SetPageOrDesigned(C::PageControl1, options.CreaturePage, DesignedCreaturePage);
-    SetPageOrDesigned(C::PageControl2, options.OptionsPage, DesignedOptionsPage);
+    SetPageOrDesigned(C::DialogTabs, options.DialogPage, DesignedPage);
+    SetPageOrDesigned(C::SpeciesTabs, options.CreaturePage, DesignedCreaturePage);
+    SetPageOrDesigned(C::SaverOptionTabs, options.OptionsPage, DesignedOptionsPage);
     PageControl2Change();
 }
 
@@ -297,25 +297,25 @@ void TFmEvoOptions::SetPageOrDesigned(ControlId pageControl, int page, int desig
 
 void TFmEvoOptions::FormShow() {
     const tSaverOptions& o = settings_.SaverOptions;
-    SetPosition(C::Track_TimerTick, o.TimerTick);
-    SetSpinValue(C::Spin_MaximumNumberOfCreatures, o.MaxCreatures);
-    SetChecked(C::Check_ShowCensus, o.ShowCensus);
-    SetChecked(C::Check_Showlegend, o.ShowLegend);
-    SetChecked(C::Check_ShowHistory, o.ShowHistory);
-    SetChecked(C::Check_ShowActivity, o.ShowActivity);
-    SetColor(C::ShapeBackColor, o.BackgroundColor);
-    SetColor(C::ShapeTextColor, o.TextColor);
-    SetColor(C::ShapeLineColor, o.LineColor);
-    SetChecked(C::Check_VertScroll, o.VertScroll);
-    SetSpinValue(C::Spin_VertScrollStep, o.VertScrollStep);
-    SetItemIndex(C::Combo_VertScrollDirUp, o.VertScrollDirUp ? 1 : 0);
-    SetChecked(C::Check_HorizScroll, o.HorizScroll);
-    SetSpinValue(C::Spin_HorizScrollStep, o.HorizScrollStep);
-    SetItemIndex(C::Combo_HorizScrollDirLeft, o.HorizScrollDirLeft ? 1 : 0);
-    SetChecked(C::Check_AutoRecreate, o.AutoRecreate);
-    SetSpinValue(C::Spin_AutoRecreateStableIterations, o.AutoRecreateStableIterations);
-    SetPosition(C::Track_saverdelay, ScrollSpeedBase() - static_cast<long long>(o.ScrollDelay));
-    SetChecked(C::Check_Evolution, o.Evolution);
+    SetPosition(C::SimulationSpeedSlider, o.TimerTick);
+    SetSpinValue(C::MaxPopulationSpin, o.MaxCreatures);
+    SetChecked(C::ShowCensusBox, o.ShowCensus);
+    SetChecked(C::ShowLegendBox, o.ShowLegend);
+    SetChecked(C::ShowHistoryBox, o.ShowHistory);
+    SetChecked(C::ShowActivityBox, o.ShowActivity);
+    SetColor(C::BackColorSwatch, o.BackgroundColor);
+    SetColor(C::TextColorSwatch, o.TextColor);
+    SetColor(C::LineColorSwatch, o.LineColor);
+    SetChecked(C::VertScrollBox, o.VertScroll);
+    SetSpinValue(C::VertStepSpin, o.VertScrollStep);
+    SetItemIndex(C::VertDirectionSelector, o.VertScrollDirUp ? 1 : 0);
+    SetChecked(C::HorizScrollBox, o.HorizScroll);
+    SetSpinValue(C::HorizStepSpin, o.HorizScrollStep);
+    SetItemIndex(C::HorizDirectionSelector, o.HorizScrollDirLeft ? 1 : 0);
+    SetChecked(C::AutoRecreateBox, o.AutoRecreate);
+    SetSpinValue(C::StableCyclesSpin, o.AutoRecreateStableIterations);
+    SetPosition(C::ScrollSpeedSlider, ScrollSpeedBase() - static_cast<long long>(o.ScrollDelay));
+    SetChecked(C::EvolutionBox, o.Evolution);
     // The show group's rule too: a box left as it was runs no click, and
     // the rows must be greyed even when no box changed.
     Check_ShowActivityClick();
@@ -326,49 +326,53 @@ void TFmEvoOptions::FormShow() {
 
 void TFmEvoOptions::FormDestroy() {
     tSaverOptions& o = settings_.SaverOptions;
-    o.CreatureSelected = State(C::ComboBox1).ItemIndex;
-    o.DialogPage = State(C::PageControl).Position;
-    o.CreaturePage = State(C::PageControl1).Position;
-    o.OptionsPage = State(C::PageControl2).Position;
+    o.CreatureSelected = State(C::SpeciesSelector).ItemIndex;
+    o.DialogPage = State(C::DialogTabs).Position;
+    o.CreaturePage = State(C::SpeciesTabs).Position;
+    o.OptionsPage = State(C::SaverOptionTabs).Position;
 }
 
 void TFmEvoOptions::Check_ShowActivityClick() {
-    const bool any = State(C::Check_Showlegend).Checked || State(C::Check_ShowCensus).Checked ||
-                     State(C::Check_ShowHistory).Checked || State(C::Check_ShowActivity).Checked;
-    for (ControlId id : {C::Label27, C::BtnSelTextColor, C::ShapeTextColor, C::Label28, C::BtnSelLineColor,
-                         C::ShapeLineColor}) {
+    const bool any = State(C::ShowLegendBox).Checked || State(C::ShowCensusBox).Checked ||
+                     State(C::ShowHistoryBox).Checked || State(C::ShowActivityBox).Checked;
+    for (ControlId id : {C::TextColorLabel, C::TextColorButton, C::TextColorSwatch, C::LineColorLabel,
+                         C::LineColorButton, C::LineColorSwatch}) {
         SetEnabled(id, any);
     }
 }
 
 void TFmEvoOptions::Check_VertScrollClick() {
-    const bool on = State(C::Check_VertScroll).Checked;
-    for (ControlId id : {C::Label15, C::Spin_VertScrollStep, C::Label9, C::Combo_VertScrollDirUp}) SetEnabled(id, on);
+    const bool on = State(C::VertScrollBox).Checked;
+    for (ControlId id : {C::VertStepLabel, C::VertStepSpin, C::VertDirectionLabel, C::VertDirectionSelector}) {
+        SetEnabled(id, on);
+    }
     UpdateScrollSpeed();
 }
 
 void TFmEvoOptions::Check_HorizScrollClick() {
-    const bool on = State(C::Check_HorizScroll).Checked;
-    for (ControlId id : {C::Label2, C::Spin_HorizScrollStep, C::Label10, C::Combo_HorizScrollDirLeft}) {
+    const bool on = State(C::HorizScrollBox).Checked;
+    for (ControlId id : {C::HorizStepLabel, C::HorizStepSpin, C::HorizDirectionLabel, C::HorizDirectionSelector}) {
         SetEnabled(id, on);
     }
     UpdateScrollSpeed();
 }
 
 void TFmEvoOptions::UpdateScrollSpeed() {
-    const bool on = State(C::Check_VertScroll).Checked || State(C::Check_HorizScroll).Checked;
-    for (ControlId id : {C::Label14, C::Label29, C::Label30, C::Track_saverdelay}) SetEnabled(id, on);
+    const bool on = State(C::VertScrollBox).Checked || State(C::HorizScrollBox).Checked;
+    for (ControlId id : {C::ScrollSpeedLabel, C::ScrollSlowLabel, C::ScrollFastLabel, C::ScrollSpeedSlider}) {
+        SetEnabled(id, on);
+    }
 }
 
 void TFmEvoOptions::Check_AutoRecreateClick() {
-    const bool on = State(C::Check_AutoRecreate).Checked;
-    for (ControlId id : {C::Spin_AutoRecreateStableIterations, C::Label11, C::Check_Evolution}) SetEnabled(id, on);
+    const bool on = State(C::AutoRecreateBox).Checked;
+    for (ControlId id : {C::StableCyclesSpin, C::StableCyclesLabel, C::EvolutionBox}) SetEnabled(id, on);
 }
 
 void TFmEvoOptions::SelectSwatchColor(ControlId shape) { SetColor(shape, view_.SelectColor(State(shape).Color)); }
-void TFmEvoOptions::BtnSelBackColorClick() { SelectSwatchColor(C::ShapeBackColor); }
-void TFmEvoOptions::BtnSelTextColorClick() { SelectSwatchColor(C::ShapeTextColor); }
-void TFmEvoOptions::BtnSelLineColorClick() { SelectSwatchColor(C::ShapeLineColor); }
+void TFmEvoOptions::BtnSelBackColorClick() { SelectSwatchColor(C::BackColorSwatch); }
+void TFmEvoOptions::BtnSelTextColorClick() { SelectSwatchColor(C::TextColorSwatch); }
+void TFmEvoOptions::BtnSelLineColorClick() { SelectSwatchColor(C::LineColorSwatch); }
 
 std::int64_t TFmEvoOptions::RequiredPopulation() const {
     std::int64_t sum = 0;
@@ -378,33 +382,33 @@ std::int64_t TFmEvoOptions::RequiredPopulation() const {
 
 void TFmEvoOptions::PageControl2Change() {
     BtnApplyClick();
-    SetText(C::Label32, std::to_string(RequiredPopulation()));
+    SetText(C::RequiredPopulationLabel, std::to_string(RequiredPopulation()));
 }
 
 void TFmEvoOptions::OKBtnClick() {
     StoreSpecies();
     if (SpeciesShown()) PropagateRename(ShownRecord().DisplayName);
     tSaverOptions& o = settings_.SaverOptions;
-    o.TimerTick = State(C::Track_TimerTick).Position;
-    o.MaxCreatures = SpinValue(C::Spin_MaximumNumberOfCreatures);
-    o.ShowCensus = State(C::Check_ShowCensus).Checked;
-    o.ShowLegend = State(C::Check_Showlegend).Checked;
-    o.ShowHistory = State(C::Check_ShowHistory).Checked;
-    o.ShowActivity = State(C::Check_ShowActivity).Checked;
+    o.TimerTick = State(C::SimulationSpeedSlider).Position;
+    o.MaxCreatures = SpinValue(C::MaxPopulationSpin);
+    o.ShowCensus = State(C::ShowCensusBox).Checked;
+    o.ShowLegend = State(C::ShowLegendBox).Checked;
+    o.ShowHistory = State(C::ShowHistoryBox).Checked;
+    o.ShowActivity = State(C::ShowActivityBox).Checked;
     UpdateAnyOverlay(o);
-    o.BackgroundColor = State(C::ShapeBackColor).Color;
-    o.TextColor = State(C::ShapeTextColor).Color;
-    o.LineColor = State(C::ShapeLineColor).Color;
-    o.VertScroll = State(C::Check_VertScroll).Checked;
-    o.VertScrollStep = SpinValue(C::Spin_VertScrollStep);
-    o.VertScrollDirUp = State(C::Combo_VertScrollDirUp).ItemIndex == 1;
-    o.HorizScroll = State(C::Check_HorizScroll).Checked;
-    o.HorizScrollStep = SpinValue(C::Spin_HorizScrollStep);
-    o.HorizScrollDirLeft = State(C::Combo_HorizScrollDirLeft).ItemIndex == 1;
-    o.AutoRecreate = State(C::Check_AutoRecreate).Checked;
-    o.AutoRecreateStableIterations = SpinValue(C::Spin_AutoRecreateStableIterations);
-    o.Evolution = State(C::Check_Evolution).Checked;
-    o.ScrollDelay = ScrollSpeedBase() - State(C::Track_saverdelay).Position;
+    o.BackgroundColor = State(C::BackColorSwatch).Color;
+    o.TextColor = State(C::TextColorSwatch).Color;
+    o.LineColor = State(C::LineColorSwatch).Color;
+    o.VertScroll = State(C::VertScrollBox).Checked;
+    o.VertScrollStep = SpinValue(C::VertStepSpin);
+    o.VertScrollDirUp = State(C::VertDirectionSelector).ItemIndex == 1;
+    o.HorizScroll = State(C::HorizScrollBox).Checked;
+    o.HorizScrollStep = SpinValue(C::HorizStepSpin);
+    o.HorizScrollDirLeft = State(C::HorizDirectionSelector).ItemIndex == 1;
+    o.AutoRecreate = State(C::AutoRecreateBox).Checked;
+    o.AutoRecreateStableIterations = SpinValue(C::StableCyclesSpin);
+    o.Evolution = State(C::EvolutionBox).Checked;
+    o.ScrollDelay = ScrollSpeedBase() - State(C::ScrollSpeedSlider).Position;
     view_.CloseDialog(true);
 }
 
@@ -420,7 +424,7 @@ void TFmEvoOptions::BtnHelpClick() { view_.ShowHelp(); }
 void TFmEvoOptions::BtnAboutClick() { view_.ShowAbout(); }
 
 void TFmEvoOptions::BtnDefaultsClick() {
-    const int shown = State(C::ComboBox1).ItemIndex;
+    const int shown = State(C::SpeciesSelector).ItemIndex;
     RestoreDefaults(settings_);
     FormShow();
     // The species the selector showed stays shown; with none shown, the
@@ -429,8 +433,8 @@ void TFmEvoOptions::BtnDefaultsClick() {
     if (IsSpecies(species)) ShowSpecies(settings_.CreatureProperties[static_cast<std::size_t>(species)]);
     settings_.SaverOptions.CreatureSelected = species;
     FillSpeciesSelector();
-    SetItemIndex(C::ComboBox1, species);
-    const ControlState& selector = State(C::ComboBox1);
+    SetItemIndex(C::SpeciesSelector, species);
+    const ControlState& selector = State(C::SpeciesSelector);
     loadedName_ = selector.ItemIndex >= 0 ? selector.Items[static_cast<std::size_t>(selector.ItemIndex)].Text : "";
 }
 
@@ -439,51 +443,51 @@ void TFmEvoOptions::BtnDefaultsClick() {
 void TFmEvoOptions::SetLimits() {
     // The limits come from the one table of settings.
     const DialogLimits& delay = SaverLimits("Scroll Delay");
-    SetLimits(C::Track_TimerTick, SaverLimits("Timer Tick"));
-    SetLimits(C::Track_saverdelay, delay.ReversedFrom - delay.Max, delay.ReversedFrom - delay.Min);
-    SetLimits(C::Spin_VertScrollStep, SaverLimits("Vert Scroll Step"));
-    SetLimits(C::Spin_HorizScrollStep, SaverLimits("Horiz Scroll Step"));
-    SetLimits(C::Spin_MaximumNumberOfCreatures, SaverLimits("Maximum Number Of Creatures"));
-    SetLimits(C::Spin_AutoRecreateStableIterations, SaverLimits("Auto Recreate Stable Iterations"));
+    SetLimits(C::SimulationSpeedSlider, SaverLimits("Timer Tick"));
+    SetLimits(C::ScrollSpeedSlider, delay.ReversedFrom - delay.Max, delay.ReversedFrom - delay.Min);
+    SetLimits(C::VertStepSpin, SaverLimits("Vert Scroll Step"));
+    SetLimits(C::HorizStepSpin, SaverLimits("Horiz Scroll Step"));
+    SetLimits(C::MaxPopulationSpin, SaverLimits("Maximum Number Of Creatures"));
+    SetLimits(C::StableCyclesSpin, SaverLimits("Auto Recreate Stable Iterations"));
     // The hidden picture index keeps whatever the settings hold.
-    SetLimits(C::Spin_BitmapIndex, 0, 0);
+    SetLimits(C::PictureIndexSpin, 0, 0);
     const DialogLimits& step = SpeciesLimits("Step Size");
-    SetLimits(C::Track_StepSize, step);
-    SetLimits(C::Spin_StepSize, IntMax(step.Min, 1), step.Max);
-    SetLimits(C::Track_Minenergy, SpeciesLimits("Min Energy"));
-    SetLimits(C::Spin_Minenergy, SpeciesLimits("Min Energy"));
+    SetLimits(C::MetabolismSlider, step);
+    SetLimits(C::MetabolismSpin, IntMax(step.Min, 1), step.Max);
+    SetLimits(C::MinEnergySlider, SpeciesLimits("Min Energy"));
+    SetLimits(C::MinEnergySpin, SpeciesLimits("Min Energy"));
     // The maximum's slider starts one above its spin edit.
     const DialogLimits& maximum = SpeciesLimits("Max Energy");
-    SetLimits(C::Track_Maxenergy, maximum.Min + 1, maximum.Max);
-    SetLimits(C::Spin_Maxenergy, maximum);
-    SetLimits(C::Spin_Influencedistance, SpeciesLimits("Influence Distance"));
-    SetLimits(C::Spin_Numberchildren, SpeciesLimits("Number Of Children"));
-    SetLimits(C::Spin_StartingCount, SpeciesLimits("Starting Count"));
-    SetLimits(C::Spin_Energy, SpeciesLimits("Energy"));
-    Control(C::Edit_DisplayName).MaxLength = SpeciesLimits("Display Name").MaxLength;
-    Changed(C::Edit_DisplayName);
+    SetLimits(C::MaxEnergySlider, maximum.Min + 1, maximum.Max);
+    SetLimits(C::MaxEnergySpin, maximum);
+    SetLimits(C::InfluenceDistanceSpin, SpeciesLimits("Influence Distance"));
+    SetLimits(C::ChildrenSpin, SpeciesLimits("Number Of Children"));
+    SetLimits(C::StartingCountSpin, SpeciesLimits("Starting Count"));
+    SetLimits(C::BirthEnergySpin, SpeciesLimits("Energy"));
+    Control(C::DisplayNameEdit).MaxLength = SpeciesLimits("Display Name").MaxLength;
+    Changed(C::DisplayNameEdit);
     // A slider always stands within its limits, and a coupled spin edit
     // starts at its slider's position: showing a value the slider already
     // stands at passes nothing on.
-    for (ControlId id : {C::Track_TimerTick, C::Track_saverdelay, C::Track_StepSize, C::Track_Minenergy,
-                         C::Track_Maxenergy}) {
+    for (ControlId id : {C::SimulationSpeedSlider, C::ScrollSpeedSlider, C::MetabolismSlider, C::MinEnergySlider,
+                         C::MaxEnergySlider}) {
         ControlState& track = Control(id);
         track.Position = std::clamp(track.Position, track.Min, track.Max);
     }
-    const std::pair<ControlId, ControlId> coupled[] = {{C::Track_StepSize, C::Spin_StepSize},
-                                                       {C::Track_Minenergy, C::Spin_Minenergy},
-                                                       {C::Track_Maxenergy, C::Spin_Maxenergy}};
+    const std::pair<ControlId, ControlId> coupled[] = {{C::MetabolismSlider, C::MetabolismSpin},
+                                                       {C::MinEnergySlider, C::MinEnergySpin},
+                                                       {C::MaxEnergySlider, C::MaxEnergySpin}};
     for (const auto& [track, spin] : coupled) {
         Control(spin).Text = std::to_string(State(spin).ClampToLimits(State(track).Position));
         Changed(spin);
     }
 }
 
-void TFmEvoOptions::FillSpeciesSelector() { SetItems(C::ComboBox1, SpeciesItems(settings_.CreatureProperties)); }
+void TFmEvoOptions::FillSpeciesSelector() { SetItems(C::SpeciesSelector, SpeciesItems(settings_.CreatureProperties)); }
 
 void TFmEvoOptions::ComboBox1Change() {
     tSaverOptions& o = settings_.SaverOptions;
-    const int picked = State(C::ComboBox1).ItemIndex;
+    const int picked = State(C::SpeciesSelector).ItemIndex;
     bool nameChanged = false;
     std::string newName;
     if (picked != o.CreatureSelected && SpeciesShown()) {
@@ -494,7 +498,7 @@ void TFmEvoOptions::ComboBox1Change() {
     if (!IsSpecies(picked)) return;
     if (nameChanged) {
         FillSpeciesSelector();
-        SetItemIndex(C::ComboBox1, picked);
+        SetItemIndex(C::SpeciesSelector, picked);
         PropagateRename(newName);
     }
     ShowSpecies(settings_.CreatureProperties[static_cast<std::size_t>(picked)]);
@@ -511,31 +515,31 @@ void TFmEvoOptions::PropagateRename(const std::string& newName) {
 }
 
 void TFmEvoOptions::ShowSpecies(const tCreatureProperties& s) {
-    SetSpinValue(C::Spin_StartingCount, s.StartingCount);
-    SetPosition(C::Track_StepSize, Magnitude(s.StepSize));
-    SetSpinValue(C::Spin_StepSize, State(C::Track_StepSize).Position);
-    SetChecked(C::CheckIsAPlant, s.StepSize < 0);
-    SetSpinValue(C::Spin_Energy, s.BirthEnergy);
-    SetPosition(C::Track_Minenergy, s.MinEnergy);
-    SetPosition(C::Track_Maxenergy, s.MaxEnergy);
-    SetSpinValue(C::Spin_Numberchildren, s.NumberOfChildren);
-    SetSpinValue(C::Spin_Influencedistance, s.InfluenceDistance);
-    SetText(C::Edit_DisplayName, s.DisplayName);
-    SetText(C::Label13, s.DisplayName + "s");
-    SetText(C::Edit_Description, s.Description);
-    SetSpinValue(C::Spin_BitmapIndex, s.BitmapIndex);
-    Control(C::Image1).Picture = s.BitmapIndex;
-    Changed(C::Image1);
-    SetText(C::Edit_HistColor, s.HistoryColorName);
-    SetColor(C::Edit_HistColor, s.HistoryColor);
-    SetColor(C::Shape1, s.HistoryColor);
-    SetChecked(C::Check_ShowSex, s.ShowSex);
-    SetChecked(C::Check_ShowEnergy, s.ShowEnergy);
-    SetChecked(C::Check_CreatShowActivity, s.ShowActivity);
-    SetChecked(C::Check_ShowPartner, s.ShowPartner);
+    SetSpinValue(C::StartingCountSpin, s.StartingCount);
+    SetPosition(C::MetabolismSlider, Magnitude(s.StepSize));
+    SetSpinValue(C::MetabolismSpin, State(C::MetabolismSlider).Position);
+    SetChecked(C::PlantBox, s.StepSize < 0);
+    SetSpinValue(C::BirthEnergySpin, s.BirthEnergy);
+    SetPosition(C::MinEnergySlider, s.MinEnergy);
+    SetPosition(C::MaxEnergySlider, s.MaxEnergy);
+    SetSpinValue(C::ChildrenSpin, s.NumberOfChildren);
+    SetSpinValue(C::InfluenceDistanceSpin, s.InfluenceDistance);
+    SetText(C::DisplayNameEdit, s.DisplayName);
+    SetText(C::PluralNameLabel, s.DisplayName + "s");
+    SetText(C::DescriptionEdit, s.Description);
+    SetSpinValue(C::PictureIndexSpin, s.BitmapIndex);
+    Control(C::SpeciesPicture).Picture = s.BitmapIndex;
+    Changed(C::SpeciesPicture);
+    SetText(C::HistoryColorEdit, s.HistoryColorName);
+    SetColor(C::HistoryColorEdit, s.HistoryColor);
+    SetColor(C::HistoryColorSwatch, s.HistoryColor);
+    SetChecked(C::SpeciesShowSexBox, s.ShowSex);
+    SetChecked(C::SpeciesShowEnergyBox, s.ShowEnergy);
+    SetChecked(C::SpeciesShowActivityBox, s.ShowActivity);
+    SetChecked(C::SpeciesShowPartnerBox, s.ShowPartner);
 
     // The diet: names that match no species are dropped.
-    const std::vector<ListItem>& species = State(C::ComboBox1).Items;
+    const std::vector<ListItem>& species = State(C::SpeciesSelector).Items;
     std::vector<ListItem> eat;
     for (std::string& name : SplitNames(s.FoodList, ',')) {
         if (FindName(species, name) != -1) eat.push_back({std::move(name), -1, false});
@@ -556,39 +560,39 @@ void TFmEvoOptions::ShowSpecies(const tCreatureProperties& s) {
             eatenBy.push_back({other.DisplayName, j, false});
         }
     }
-    SetItems(C::DstList, std::move(eat));
-    SetItems(C::SrcList, std::move(available));
+    SetItems(C::EatList, std::move(eat));
+    SetItems(C::AvailableFoodsList, std::move(available));
     SetItems(C::EatenByList, std::move(eatenBy));
     UpdateMoveButtons();
-    SetEnabled(C::BtnApply, false);
-    SetEnabled(C::BtnPropagate, false);
+    SetEnabled(C::ApplyNameButton, false);
+    SetEnabled(C::CopyShowToAllButton, false);
 }
 
 tCreatureProperties TFmEvoOptions::PageToSpecies() const {
     tCreatureProperties s;
-    s.StartingCount = SpinValue(C::Spin_StartingCount);
+    s.StartingCount = SpinValue(C::StartingCountSpin);
     // The record's own position: the selector may already show the species
     // being switched to while the one being left is stored.
     s.Index = settings_.SaverOptions.CreatureSelected;
-    s.StepSize = State(C::Track_StepSize).Position;
-    if (State(C::CheckIsAPlant).Checked) s.StepSize = -s.StepSize;
-    s.BirthEnergy = SpinValue(C::Spin_Energy);
-    s.MinEnergy = SpinValue(C::Spin_Minenergy);
-    s.MaxEnergy = SpinValue(C::Spin_Maxenergy);
-    s.NumberOfChildren = SpinValue(C::Spin_Numberchildren);
-    s.InfluenceDistance = SpinValue(C::Spin_Influencedistance);
-    s.DisplayName = State(C::Edit_DisplayName).Text;
-    s.Description = State(C::Edit_Description).Text;
-    s.HistoryColorName = State(C::Edit_HistColor).Text;
+    s.StepSize = State(C::MetabolismSlider).Position;
+    if (State(C::PlantBox).Checked) s.StepSize = -s.StepSize;
+    s.BirthEnergy = SpinValue(C::BirthEnergySpin);
+    s.MinEnergy = SpinValue(C::MinEnergySpin);
+    s.MaxEnergy = SpinValue(C::MaxEnergySpin);
+    s.NumberOfChildren = SpinValue(C::ChildrenSpin);
+    s.InfluenceDistance = SpinValue(C::InfluenceDistanceSpin);
+    s.DisplayName = State(C::DisplayNameEdit).Text;
+    s.Description = State(C::DescriptionEdit).Text;
+    s.HistoryColorName = State(C::HistoryColorEdit).Text;
     s.HistoryColor = ResolveColorName(s.HistoryColorName);
-    s.BitmapIndex = SpinValue(C::Spin_BitmapIndex);
-    s.ShowSex = State(C::Check_ShowSex).Checked;
-    s.ShowEnergy = State(C::Check_ShowEnergy).Checked;
-    s.ShowActivity = State(C::Check_CreatShowActivity).Checked;
-    s.ShowPartner = State(C::Check_ShowPartner).Checked;
-    if (!State(C::CheckIsAPlant).Checked) {
+    s.BitmapIndex = SpinValue(C::PictureIndexSpin);
+    s.ShowSex = State(C::SpeciesShowSexBox).Checked;
+    s.ShowEnergy = State(C::SpeciesShowEnergyBox).Checked;
+    s.ShowActivity = State(C::SpeciesShowActivityBox).Checked;
+    s.ShowPartner = State(C::SpeciesShowPartnerBox).Checked;
+    if (!State(C::PlantBox).Checked) {
         std::vector<std::string> names;
-        for (const ListItem& item : State(C::DstList).Items) names.push_back(item.Text);
+        for (const ListItem& item : State(C::EatList).Items) names.push_back(item.Text);
         s.FoodList = JoinNames(',', names);
     }
     return s;
@@ -611,7 +615,7 @@ void TFmEvoOptions::BtnApplyClick() {
     }
     FillSpeciesSelector();
     if (shown) {
-        for (ControlId list : {C::DstList, C::SrcList}) {
+        for (ControlId list : {C::EatList, C::AvailableFoodsList}) {
             const int entry = FindName(State(list).Items, oldName);
             if (entry == -1) continue;
             Control(list).Items[static_cast<std::size_t>(entry)].Text = newName;
@@ -619,53 +623,53 @@ void TFmEvoOptions::BtnApplyClick() {
             break;
         }
     }
-    SetItemIndex(C::ComboBox1, settings_.SaverOptions.CreatureSelected);
-    SetEnabled(C::BtnApply, false);
+    SetItemIndex(C::SpeciesSelector, settings_.SaverOptions.CreatureSelected);
+    SetEnabled(C::ApplyNameButton, false);
 }
 
-void TFmEvoOptions::Edit_DisplayNameChange() { SetEnabled(C::BtnApply, true); }
+void TFmEvoOptions::Edit_DisplayNameChange() { SetEnabled(C::ApplyNameButton, true); }
 
-void TFmEvoOptions::Check_ShowSexClick() { SetEnabled(C::BtnPropagate, true); }
+void TFmEvoOptions::Check_ShowSexClick() { SetEnabled(C::CopyShowToAllButton, true); }
 
 void TFmEvoOptions::BtnPropagateClick() {
     for (auto& species : settings_.CreatureProperties) {
-        species.ShowSex = State(C::Check_ShowSex).Checked;
-        species.ShowEnergy = State(C::Check_ShowEnergy).Checked;
-        species.ShowActivity = State(C::Check_CreatShowActivity).Checked;
-        species.ShowPartner = State(C::Check_ShowPartner).Checked;
+        species.ShowSex = State(C::SpeciesShowSexBox).Checked;
+        species.ShowEnergy = State(C::SpeciesShowEnergyBox).Checked;
+        species.ShowActivity = State(C::SpeciesShowActivityBox).Checked;
+        species.ShowPartner = State(C::SpeciesShowPartnerBox).Checked;
     }
 }
 
 void TFmEvoOptions::BtnSelHistcolorClick() {
     // A text that names no colour starts the dialog from the colour it is
     // shown in (clAqua), so the user can always repair it.
-    const TColor picked = view_.SelectColor(ResolveColorName(State(C::Edit_HistColor).Text));
-    SetText(C::Edit_HistColor, ColorToName(picked));
-    SetColor(C::Edit_HistColor, picked);
-    SetColor(C::Shape1, picked);
+    const TColor picked = view_.SelectColor(ResolveColorName(State(C::HistoryColorEdit).Text));
+    SetText(C::HistoryColorEdit, ColorToName(picked));
+    SetColor(C::HistoryColorEdit, picked);
+    SetColor(C::HistoryColorSwatch, picked);
 }
 
 void TFmEvoOptions::BtnSelImageClick() {
-    PictureChooser chooser(settings_, pictureCount_, SpinValue(C::Spin_BitmapIndex));
+    PictureChooser chooser(settings_, pictureCount_, SpinValue(C::PictureIndexSpin));
     if (!view_.ChoosePicture(chooser)) return;
     const int choice = chooser.PictureChoice();
-    SetSpinValue(C::Spin_BitmapIndex, choice);
-    Control(C::Image1).Picture = choice;
-    Changed(C::Image1);
-    const int species = State(C::ComboBox1).ItemIndex;
+    SetSpinValue(C::PictureIndexSpin, choice);
+    Control(C::SpeciesPicture).Picture = choice;
+    Changed(C::SpeciesPicture);
+    const int species = State(C::SpeciesSelector).ItemIndex;
     if (!IsSpecies(species)) return;
     settings_.CreatureProperties[static_cast<std::size_t>(species)].BitmapIndex = choice;
     // The species' items show the new picture at once.
-    for (ControlId list : {C::ComboBox1, C::SrcList, C::DstList, C::EatenByList}) Changed(list);
+    for (ControlId list : {C::SpeciesSelector, C::AvailableFoodsList, C::EatList, C::EatenByList}) Changed(list);
 }
 
 void TFmEvoOptions::CheckIsAPlantClick() {
-    const bool plant = State(C::CheckIsAPlant).Checked;
-    SetVisible(C::Panel1, !plant);
-    SetVisible(C::Label23, plant);
+    const bool plant = State(C::PlantBox).Checked;
+    SetVisible(C::DietPanel, !plant);
+    SetVisible(C::PlantNoteLabel, plant);
     if (!plant) return;
-    SetItems(C::DstList, {});
-    SetItems(C::SrcList, SpeciesItems(settings_.CreatureProperties));
+    SetItems(C::EatList, {});
+    SetItems(C::AvailableFoodsList, SpeciesItems(settings_.CreatureProperties));
 }
 
 void TFmEvoOptions::TrackToSpin(ControlId track, ControlId spin) {
@@ -678,14 +682,14 @@ void TFmEvoOptions::TrackToSpin(ControlId track, ControlId spin) {
 void TFmEvoOptions::Spin_StepSizeChange() {
     if (updating_) return;
     updating_ = true;
-    SetPosition(C::Track_StepSize, SpinValue(C::Spin_StepSize));
+    SetPosition(C::MetabolismSlider, SpinValue(C::MetabolismSpin));
     updating_ = false;
 }
 
 void TFmEvoOptions::Spin_MaxenergyChange() {
     if (updating_) return;
     updating_ = true;
-    SetPosition(C::Track_Maxenergy, SpinValue(C::Spin_Maxenergy));
+    SetPosition(C::MaxEnergySlider, SpinValue(C::MaxEnergySpin));
     updating_ = false;
 }
 
@@ -693,11 +697,11 @@ void TFmEvoOptions::Spin_MinenergyChange() {
     if (updating_) return;
     // Only a minimum typed by the user raises Birth energy; the lower limit
     // stays until the minimum is typed again, whatever species is shown.
-    const int minimum = SpinValue(C::Spin_Minenergy);
-    SetLimits(C::Spin_Energy, minimum, State(C::Spin_Energy).Max);
-    SetSpinValue(C::Spin_Energy, IntMax(SpinValue(C::Spin_Energy), minimum));
+    const int minimum = SpinValue(C::MinEnergySpin);
+    SetLimits(C::BirthEnergySpin, minimum, State(C::BirthEnergySpin).Max);
+    SetSpinValue(C::BirthEnergySpin, IntMax(SpinValue(C::BirthEnergySpin), minimum));
     updating_ = true;
-    SetPosition(C::Track_Minenergy, minimum);
+    SetPosition(C::MinEnergySlider, minimum);
     updating_ = false;
 }
 
@@ -736,44 +740,44 @@ void TFmEvoOptions::SelectAfterMove(ControlId list, int index) {
 }
 
 void TFmEvoOptions::UpdateMoveButtons() {
-    const bool available = !State(C::SrcList).Items.empty();
-    const bool eaten = !State(C::DstList).Items.empty();
-    SetEnabled(C::IncludeBtn, available);
-    SetEnabled(C::IncAllBtn, available);
-    SetEnabled(C::ExcludeBtn, eaten);
-    SetEnabled(C::ExcAllBtn, eaten);
+    const bool available = !State(C::AvailableFoodsList).Items.empty();
+    const bool eaten = !State(C::EatList).Items.empty();
+    SetEnabled(C::IncludeButton, available);
+    SetEnabled(C::IncludeAllButton, available);
+    SetEnabled(C::ExcludeButton, eaten);
+    SetEnabled(C::ExcludeAllButton, eaten);
 }
 
 void TFmEvoOptions::IncludeBtnClick() {
-    const int first = FirstSelected(C::SrcList);
-    MoveSelected(C::SrcList, C::DstList);
-    SelectAfterMove(C::SrcList, first);
+    const int first = FirstSelected(C::AvailableFoodsList);
+    MoveSelected(C::AvailableFoodsList, C::EatList);
+    SelectAfterMove(C::AvailableFoodsList, first);
 }
 
 void TFmEvoOptions::ExcludeBtnClick() {
-    const int first = FirstSelected(C::DstList);
-    MoveSelected(C::DstList, C::SrcList);
-    SelectAfterMove(C::DstList, first);
+    const int first = FirstSelected(C::EatList);
+    MoveSelected(C::EatList, C::AvailableFoodsList);
+    SelectAfterMove(C::EatList, first);
 }
 
 void TFmEvoOptions::IncAllBtnClick() {
-    auto& from = Control(C::SrcList).Items;
-    auto& to = Control(C::DstList).Items;
+    auto& from = Control(C::AvailableFoodsList).Items;
+    auto& to = Control(C::EatList).Items;
     for (const ListItem& item : from) to.push_back({item.Text, item.Object, false});
     from.clear();
-    Changed(C::DstList);
-    Changed(C::SrcList);
-    SelectAfterMove(C::SrcList, 0);
+    Changed(C::EatList);
+    Changed(C::AvailableFoodsList);
+    SelectAfterMove(C::AvailableFoodsList, 0);
 }
 
 void TFmEvoOptions::ExcAllBtnClick() {
-    auto& from = Control(C::DstList).Items;
-    auto& to = Control(C::SrcList).Items;
+    auto& from = Control(C::EatList).Items;
+    auto& to = Control(C::AvailableFoodsList).Items;
     for (const ListItem& item : from) to.push_back({item.Text, item.Object, false});
     from.clear();
-    Changed(C::SrcList);
-    Changed(C::DstList);
-    SelectAfterMove(C::DstList, 0);
+    Changed(C::AvailableFoodsList);
+    Changed(C::EatList);
+    SelectAfterMove(C::EatList, 0);
 }
 
 void TFmEvoOptions::DstListClick() { UpdateMoveButtons(); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "options/ControlId.h"
+#include "options/ControlTable.h"
 #include "options/ControlState.h"
 #include "store/DialogLimits.h"
 #include "store/Settings.h"

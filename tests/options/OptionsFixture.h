@@ -41,7 +41,7 @@ protected:
         }
         return -1;
     }
-    void Pick(int species) { form->UserSelectItem(ControlId::ComboBox1, species); }
+    void Pick(int species) { form->UserSelectItem(ControlId::SpeciesSelector, species); }
 };
 
 }  // namespace tavones
