@@ -7,9 +7,9 @@ namespace {
 
 using C = ControlId;
 
-class SaverOptionsPages : public OptionsFixture {};
+class SaverOptionsPagesTest : public OptionsFixture {};
 
-TEST_F(SaverOptionsPages, ReopeningShowsTheLastPagesAndSpecies) {
+TEST_F(SaverOptionsPagesTest, ReopeningShowsTheLastPagesAndSpecies) {
     Open();
     form->UserSelectPage(C::DialogTabs, 0);
     form->UserSelectPage(C::SaverOptionTabs, 0);
@@ -30,7 +30,7 @@ TEST_F(SaverOptionsPages, ReopeningShowsTheLastPagesAndSpecies) {
     EXPECT_EQ(S(C::DisplayNameEdit).Text, "Tigger");
 }
 
-TEST_F(SaverOptionsPages, RememberedIndicesOutsideThePagesFallBackToTheDesignedPages) {
+TEST_F(SaverOptionsPagesTest, RememberedIndicesOutsideThePagesFallBackToTheDesignedPages) {
     settings.SaverOptions.DialogPage = 2;
     settings.SaverOptions.OptionsPage = -1;
     settings.SaverOptions.CreaturePage = 3;
@@ -55,7 +55,7 @@ struct EnablingCase {
     bool colorRows, vertRow, horizRow, speedRow, restartRow;
 };
 
-class EnablingRules : public SaverOptionsPages, public ::testing::WithParamInterface<EnablingCase> {};
+class EnablingRules : public SaverOptionsPagesTest, public ::testing::WithParamInterface<EnablingCase> {};
 
 TEST_P(EnablingRules, GreyedRowsFollowTheirBoxesOnShowing) {
     const EnablingCase& c = GetParam();
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnablingCase{"OnlyHorizontal", false, true, false, false, false, true, true, true, false, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaverOptionsPages, TickingOneShowBoxEnablesBothColourRows) {
+TEST_F(SaverOptionsPagesTest, TickingOneShowBoxEnablesBothColourRows) {
     settings.SaverOptions.ShowLegend = settings.SaverOptions.ShowCensus = false;
     settings.SaverOptions.ShowHistory = settings.SaverOptions.ShowActivity = false;
     Open();
@@ -107,7 +107,7 @@ TEST_F(SaverOptionsPages, TickingOneShowBoxEnablesBothColourRows) {
     EXPECT_FALSE(S(C::EvolutionBox).Enabled);
 }
 
-TEST_F(SaverOptionsPages, ScrollSpeedSliderIsTwentyOneMinusTheDelay) {
+TEST_F(SaverOptionsPagesTest, ScrollSpeedSliderIsTwentyOneMinusTheDelay) {
     Open();
     EXPECT_EQ(S(C::ScrollSpeedSlider).Position, 17);  // default ScrollDelay 4
     struct {
@@ -115,12 +115,12 @@ TEST_F(SaverOptionsPages, ScrollSpeedSliderIsTwentyOneMinusTheDelay) {
     } const ends[] = {{20, 1}, {0, 21}, {17, 4}};
     for (const auto& e : ends) {
         form->UserSetPosition(C::ScrollSpeedSlider, e.position);
-        form->OKBtnClick();
+        form->UserClick(C::OkButton);
         EXPECT_EQ(settings.SaverOptions.ScrollDelay, e.delay) << e.position;
     }
 }
 
-TEST_F(SaverOptionsPages, OkStoresEveryOptionIncludingAGreyedEvolutionBox) {
+TEST_F(SaverOptionsPagesTest, OkStoresEveryOptionIncludingAGreyedEvolutionBox) {
     settings.SaverOptions.Evolution = true;
     Open();
     form->UserSetChecked(C::AutoRecreateBox, false);
@@ -151,7 +151,7 @@ TEST_F(SaverOptionsPages, OkStoresEveryOptionIncludingAGreyedEvolutionBox) {
     EXPECT_EQ(o.AutoRecreateStableIterations, 0);  // no integer: the lower limit
 }
 
-TEST_F(SaverOptionsPages, SpinEditsClampWhenLimitedAndReadTheirLowerLimitForJunk) {
+TEST_F(SaverOptionsPagesTest, SpinEditsClampWhenLimitedAndReadTheirLowerLimitForJunk) {
     Open();
     form->UserSetSpinText(C::VertStepSpin, "500");
     EXPECT_EQ(S(C::VertStepSpin).SpinValue(), 500);  // typing is free until the edit is left
@@ -164,7 +164,7 @@ TEST_F(SaverOptionsPages, SpinEditsClampWhenLimitedAndReadTheirLowerLimitForJunk
     EXPECT_EQ(S(C::MaxPopulationSpin).SpinValue(), 123456789);
 }
 
-TEST_F(SaverOptionsPages, CancelKeepsColoursButNotTheDefaultsUndone) {
+TEST_F(SaverOptionsPagesTest, CancelKeepsColoursButNotTheDefaultsUndone) {
     Open();
     view.colorAnswers = {clRed, clLime, clBlue};
     form->UserClick(C::BackColorButton);
@@ -190,7 +190,7 @@ TEST_F(SaverOptionsPages, CancelKeepsColoursButNotTheDefaultsUndone) {
     EXPECT_EQ(Species(2).MinEnergy, 5);
 }
 
-TEST_F(SaverOptionsPages, DefaultsKeepTheShownSpeciesAndThePages) {
+TEST_F(SaverOptionsPagesTest, DefaultsKeepTheShownSpeciesAndThePages) {
     settings.SaverOptions.CreatureSelected = 3;
     settings.SaverOptions.DialogPage = 1;
     settings.SaverOptions.CreaturePage = 1;
@@ -221,7 +221,7 @@ TEST_F(SaverOptionsPages, DefaultsKeepTheShownSpeciesAndThePages) {
     EXPECT_EQ(Species(8).StartingCount, 9);
 }
 
-TEST_F(SaverOptionsPages, RequiredCountsAllStartingCountsFromTheLastTabChange) {
+TEST_F(SaverOptionsPagesTest, RequiredCountsAllStartingCountsFromTheLastTabChange) {
     Open();
     EXPECT_EQ(S(C::RequiredPopulationLabel).Text, "216");
     form->UserSetSpinText(C::StartingCountSpin, "111");  // Ogre: 11 -> 111
@@ -233,7 +233,7 @@ TEST_F(SaverOptionsPages, RequiredCountsAllStartingCountsFromTheLastTabChange) {
     EXPECT_EQ(Species(0).StartingCount, 111);
 }
 
-TEST_F(SaverOptionsPages, HostileNumbersGiveAWorkingDialog) {
+TEST_F(SaverOptionsPagesTest, HostileNumbersGiveAWorkingDialog) {
     for (auto& s : settings.CreatureProperties) {
         s.StartingCount = INT_MAX;
         s.StepSize = INT_MIN;
@@ -257,7 +257,7 @@ TEST_F(SaverOptionsPages, HostileNumbersGiveAWorkingDialog) {
     EXPECT_EQ(Species(0).StartingCount, 500);
 }
 
-TEST_F(SaverOptionsPages, HelpAndAboutGoToTheView) {
+TEST_F(SaverOptionsPagesTest, HelpAndAboutGoToTheView) {
     Open();
     form->UserClick(C::HelpButton);
     form->UserClick(C::AboutButton);

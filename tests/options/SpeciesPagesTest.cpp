@@ -9,9 +9,9 @@ namespace {
 using C = ControlId;
 using Names = std::vector<std::string>;
 
-class SpeciesPages : public OptionsFixture {};
+class SpeciesPagesTest : public OptionsFixture {};
 
-TEST_F(SpeciesPages, SwitchingTakesTheEditsAndComingBackShowsThem) {
+TEST_F(SpeciesPagesTest, SwitchingTakesTheEditsAndComingBackShowsThem) {
     Open();
     form->UserSetSpinText(C::ChildrenSpin, "12");
     form->UserSetText(C::DescriptionEdit, "Hungry");
@@ -29,7 +29,7 @@ TEST_F(SpeciesPages, SwitchingTakesTheEditsAndComingBackShowsThem) {
     EXPECT_EQ(S(C::PluralNameLabel).Text, "Ogres");
 }
 
-TEST_F(SpeciesPages, StoringKeepsTheRecordsPicture) {
+TEST_F(SpeciesPagesTest, StoringKeepsTheRecordsPicture) {
     auto picture = std::make_shared<Bitmap>();
     Species(0).Picture = picture;
     Open();
@@ -37,7 +37,7 @@ TEST_F(SpeciesPages, StoringKeepsTheRecordsPicture) {
     EXPECT_EQ(Species(0).Picture, picture);
 }
 
-TEST_F(SpeciesPages, RenameReachesEveryFoodListAtTheNextSwitch) {
+TEST_F(SpeciesPagesTest, RenameReachesEveryFoodListAtTheNextSwitch) {
     settings.SaverOptions.CreatureSelected = 1;
     Open();
     form->UserSetText(C::DisplayNameEdit, "Emmet");
@@ -53,7 +53,7 @@ TEST_F(SpeciesPages, RenameReachesEveryFoodListAtTheNextSwitch) {
     EXPECT_EQ(form->LoadedName(), "Ogre");
 }
 
-TEST_F(SpeciesPages, ApplyRelabelsTheShownListsAtOnceAndOthersAtTheSwitch) {
+TEST_F(SpeciesPagesTest, ApplyRelabelsTheShownListsAtOnceAndOthersAtTheSwitch) {
     Species(1).FoodList = "Thistle,Ant";  // an ant that eats ants
     settings.SaverOptions.CreatureSelected = 1;
     Open();
@@ -72,7 +72,7 @@ TEST_F(SpeciesPages, ApplyRelabelsTheShownListsAtOnceAndOthersAtTheSwitch) {
     EXPECT_EQ(Species(1).FoodList, "Thistle,Emmet");
 }
 
-TEST_F(SpeciesPages, ApplyRelabelsTheAvailableFoodsEntryWhenNotEaten) {
+TEST_F(SpeciesPagesTest, ApplyRelabelsTheAvailableFoodsEntryWhenNotEaten) {
     settings.SaverOptions.CreatureSelected = 6;  // Tree: a plant, every species available
     Open();
     form->UserSetText(C::DisplayNameEdit, "Oak");
@@ -81,7 +81,7 @@ TEST_F(SpeciesPages, ApplyRelabelsTheAvailableFoodsEntryWhenNotEaten) {
     EXPECT_EQ(S(C::AvailableFoodsList).Items[6].Object, 6);
 }
 
-TEST_F(SpeciesPages, OkAndCancelCarryAStoredRenameIntoTheOtherFoodLists) {
+TEST_F(SpeciesPagesTest, OkAndCancelCarryAStoredRenameIntoTheOtherFoodLists) {
     settings.SaverOptions.CreatureSelected = 1;
     Open();
     form->UserSetText(C::DisplayNameEdit, "Emmet");
@@ -97,7 +97,7 @@ TEST_F(SpeciesPages, OkAndCancelCarryAStoredRenameIntoTheOtherFoodLists) {
     EXPECT_EQ(Species(9).FoodList, "Thistle,Tree,Emmet");
 }
 
-TEST_F(SpeciesPages, EatListMatchesIgnoringCaseButEatenByDoesNot) {
+TEST_F(SpeciesPagesTest, EatListMatchesIgnoringCaseButEatenByDoesNot) {
     settings.SaverOptions.CreatureSelected = 11;  // Bluebird eats "Butterfly"
     Open();
     EXPECT_EQ(Texts(C::EatList), (Names{"Bird", "Ant", "Butterfly"}));
@@ -108,7 +108,7 @@ TEST_F(SpeciesPages, EatListMatchesIgnoringCaseButEatenByDoesNot) {
     EXPECT_EQ(Texts(C::EatenByList), (Names{"Ogre", "Bird", "Tigger"}));
 }
 
-TEST_F(SpeciesPages, FoodNamesMatchingNoSpeciesAreDropped) {
+TEST_F(SpeciesPagesTest, FoodNamesMatchingNoSpeciesAreDropped) {
     Species(2).FoodList = "Rose,,Dragon,Tree,";
     settings.SaverOptions.CreatureSelected = 2;
     Open();
@@ -117,7 +117,7 @@ TEST_F(SpeciesPages, FoodNamesMatchingNoSpeciesAreDropped) {
     EXPECT_EQ(Species(2).FoodList, "Rose,Tree");
 }
 
-TEST_F(SpeciesPages, PlantBoxEmptiesTheDietAndStoresANegativeStep) {
+TEST_F(SpeciesPagesTest, PlantBoxEmptiesTheDietAndStoresANegativeStep) {
     settings.SaverOptions.CreatureSelected = 2;  // Bird
     Open();
     ASSERT_TRUE(S(C::DietPanel).Visible);
@@ -145,7 +145,7 @@ struct StepCase {
     int stored;
 };
 
-class MetabolismShown : public SpeciesPages, public ::testing::WithParamInterface<StepCase> {};
+class MetabolismShown : public SpeciesPagesTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(MetabolismShown, SliderSpinPlantBoxAndTheValueStored) {
     const StepCase& c = GetParam();
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MetabolismShown,
                                            StepCase{3, 3, "3", false, 3}, StepCase{25, 20, "20", false, 20},
                                            StepCase{-40, 20, "20", true, -20}));
 
-TEST_F(SpeciesPages, MetabolismSpinMovesItsSliderWhichIsWhatIsStored) {
+TEST_F(SpeciesPagesTest, MetabolismSpinMovesItsSliderWhichIsWhatIsStored) {
     Open();
     form->UserSetSpinText(C::MetabolismSpin, "7");
     EXPECT_EQ(S(C::MetabolismSlider).Position, 7);
@@ -174,7 +174,7 @@ TEST_F(SpeciesPages, MetabolismSpinMovesItsSliderWhichIsWhatIsStored) {
     EXPECT_EQ(Species(0).StepSize, 0);
 }
 
-TEST_F(SpeciesPages, OnlyATypedMinimumRaisesBirthEnergy) {
+TEST_F(SpeciesPagesTest, OnlyATypedMinimumRaisesBirthEnergy) {
     Open();  // Ogre: min 30, birth 70
     form->UserSetPosition(C::MinEnergySlider, 200);
     EXPECT_EQ(S(C::MinEnergySpin).Text, "200");
@@ -197,7 +197,7 @@ TEST_F(SpeciesPages, OnlyATypedMinimumRaisesBirthEnergy) {
     EXPECT_EQ(S(C::MinEnergySpin).Text, "2");
 }
 
-TEST_F(SpeciesPages, MaximumEnergyFollowsItsSliderBothWays) {
+TEST_F(SpeciesPagesTest, MaximumEnergyFollowsItsSliderBothWays) {
     Open();
     form->UserSetSpinText(C::MaxEnergySpin, "333");
     EXPECT_EQ(S(C::MaxEnergySlider).Position, 333);
@@ -210,7 +210,7 @@ TEST_F(SpeciesPages, MaximumEnergyFollowsItsSliderBothWays) {
     EXPECT_EQ(S(C::MaxEnergySpin).Text, "2");
 }
 
-TEST_F(SpeciesPages, MovingSelectedFoodsAppendsThemInReverse) {
+TEST_F(SpeciesPagesTest, MovingSelectedFoodsAppendsThemInReverse) {
     Species(6).StepSize = 2;  // Tree becomes an animal with an empty diet
     settings.SaverOptions.CreatureSelected = 6;
     Open();
@@ -224,19 +224,19 @@ TEST_F(SpeciesPages, MovingSelectedFoodsAppendsThemInReverse) {
     EXPECT_TRUE(S(C::ExcludeButton).Enabled);
     EXPECT_EQ(view.focused.back(), C::AvailableFoodsList);
     // The entry now at the first moved position is selected, and only it.
-    EXPECT_EQ(form->FirstSelected(C::AvailableFoodsList), a);
+    EXPECT_EQ(FirstSelected(C::AvailableFoodsList), a);
     EXPECT_EQ(S(C::AvailableFoodsList).Items[static_cast<std::size_t>(a)].Text, "Thistle");
     Pick(0);
     EXPECT_EQ(Species(6).FoodList, "Rose,Bird,Ant");
 }
 
-TEST_F(SpeciesPages, MovingAllAndSelectionAfterTheLastEntry) {
+TEST_F(SpeciesPagesTest, MovingAllAndSelectionAfterTheLastEntry) {
     settings.SaverOptions.CreatureSelected = 2;  // Bird: Rose, Tree, ButterFly
     Open();
     form->UserSetSelection(C::EatList, {2});
     form->UserClick(C::ExcludeButton);
     EXPECT_EQ(Texts(C::EatList), (Names{"Rose", "Tree"}));
-    EXPECT_EQ(form->FirstSelected(C::EatList), 1);  // beyond the end: the last entry
+    EXPECT_EQ(FirstSelected(C::EatList), 1);  // beyond the end: the last entry
     form->UserClick(C::ExcludeAllButton);
     EXPECT_TRUE(S(C::EatList).Items.empty());
     EXPECT_EQ(S(C::AvailableFoodsList).Items.size(), 12u);
@@ -246,13 +246,13 @@ TEST_F(SpeciesPages, MovingAllAndSelectionAfterTheLastEntry) {
     form->UserClick(C::IncludeAllButton);
     EXPECT_EQ(S(C::EatList).Items.size(), 12u);
     EXPECT_FALSE(S(C::IncludeButton).Enabled);
-    EXPECT_EQ(form->FirstSelected(C::AvailableFoodsList), -1);
+    EXPECT_EQ(FirstSelected(C::AvailableFoodsList), -1);
     form->UserSetSelection(C::EatList, {});
     form->UserClick(C::ExcludeButton);  // nothing selected: nothing moves
     EXPECT_EQ(S(C::EatList).Items.size(), 12u);
 }
 
-TEST_F(SpeciesPages, ShowBoxesEnablePropagateWhichCopiesThemToAllSpecies) {
+TEST_F(SpeciesPagesTest, ShowBoxesEnablePropagateWhichCopiesThemToAllSpecies) {
     Open();
     EXPECT_FALSE(S(C::CopyShowToAllButton).Enabled);
     form->UserSetChecked(C::SpeciesShowEnergyBox, false);
@@ -267,7 +267,7 @@ TEST_F(SpeciesPages, ShowBoxesEnablePropagateWhichCopiesThemToAllSpecies) {
     EXPECT_FALSE(S(C::CopyShowToAllButton).Enabled);
 }
 
-TEST_F(SpeciesPages, HistoryColourIsPickedAsANameAndStoredAtTheNextStore) {
+TEST_F(SpeciesPagesTest, HistoryColourIsPickedAsANameAndStoredAtTheNextStore) {
     Open();
     view.colorAnswers = {clLime, 0x123456};
     form->UserClick(C::HistoryColorButton);
@@ -290,7 +290,7 @@ TEST_F(SpeciesPages, HistoryColourIsPickedAsANameAndStoredAtTheNextStore) {
     EXPECT_EQ(S(C::HistoryColorEdit).Text, "clAqua");
 }
 
-TEST_F(SpeciesPages, AcceptedPictureGoesIntoTheTableAtOnce) {
+TEST_F(SpeciesPagesTest, AcceptedPictureGoesIntoTheTableAtOnce) {
     settings.SaverOptions.CreatureSelected = 10;
     Open();
     view.changed.clear();
@@ -315,7 +315,7 @@ TEST_F(SpeciesPages, AcceptedPictureGoesIntoTheTableAtOnce) {
     EXPECT_NE(std::find(view.changed.begin(), view.changed.end(), C::SpeciesSelector), view.changed.end());
 }
 
-TEST_F(SpeciesPages, TwelveSpeciesAndDuplicateNamesAreAllowed) {
+TEST_F(SpeciesPagesTest, TwelveSpeciesAndDuplicateNamesAreAllowed) {
     Open();
     EXPECT_EQ(S(C::SpeciesSelector).Items.size(), 12u);
     Pick(2);
