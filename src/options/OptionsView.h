@@ -1,7 +1,7 @@
 #pragma once
 
-#include "options/ControlId.h"
 #include "gfx/Color.h"
+#include "options/ControlTable.h"
 
 namespace tavones {
 

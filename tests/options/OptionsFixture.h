@@ -41,7 +41,15 @@ protected:
         }
         return -1;
     }
-    void Pick(int species) { form->UserSelectItem(ControlId::ComboBox1, species); }
+    // The first selected entry of a list; -1 for none.
+    int FirstSelected(ControlId list) const {
+        const auto& items = S(list).Items;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].Selected) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    void Pick(int species) { form->UserSelectItem(ControlId::SpeciesSelector, species); }
 };
 
 }  // namespace tavones

@@ -7,15 +7,15 @@ namespace {
 
 using C = ControlId;
 
-class SaverOptionsPages : public OptionsFixture {};
+class SaverOptionsPagesTest : public OptionsFixture {};
 
-TEST_F(SaverOptionsPages, ReopeningShowsTheLastPagesAndSpecies) {
+TEST_F(SaverOptionsPagesTest, ReopeningShowsTheLastPagesAndSpecies) {
     Open();
-    form->UserSelectPage(C::PageControl, 0);
-    form->UserSelectPage(C::PageControl2, 0);
-    form->UserSelectPage(C::PageControl1, 2);
+    form->UserSelectPage(C::DialogTabs, 0);
+    form->UserSelectPage(C::SaverOptionTabs, 0);
+    form->UserSelectPage(C::SpeciesTabs, 2);
     Pick(7);
-    form->UserClick(C::CancelBtn);
+    form->UserClick(C::CancelButton);
     form->FormDestroy();
     EXPECT_EQ(settings.SaverOptions.DialogPage, 0);
     EXPECT_EQ(settings.SaverOptions.OptionsPage, 0);
@@ -23,26 +23,26 @@ TEST_F(SaverOptionsPages, ReopeningShowsTheLastPagesAndSpecies) {
     EXPECT_EQ(settings.SaverOptions.CreatureSelected, 7);
 
     Open();
-    EXPECT_EQ(S(C::PageControl).Position, 0);
-    EXPECT_EQ(S(C::PageControl2).Position, 0);
-    EXPECT_EQ(S(C::PageControl1).Position, 2);
-    EXPECT_EQ(S(C::ComboBox1).ItemIndex, 7);
-    EXPECT_EQ(S(C::Edit_DisplayName).Text, "Tigger");
+    EXPECT_EQ(S(C::DialogTabs).Position, 0);
+    EXPECT_EQ(S(C::SaverOptionTabs).Position, 0);
+    EXPECT_EQ(S(C::SpeciesTabs).Position, 2);
+    EXPECT_EQ(S(C::SpeciesSelector).ItemIndex, 7);
+    EXPECT_EQ(S(C::DisplayNameEdit).Text, "Tigger");
 }
 
-TEST_F(SaverOptionsPages, RememberedIndicesOutsideThePagesFallBackToTheDesignedPages) {
+TEST_F(SaverOptionsPagesTest, RememberedIndicesOutsideThePagesFallBackToTheDesignedPages) {
     settings.SaverOptions.DialogPage = 2;
     settings.SaverOptions.OptionsPage = -1;
     settings.SaverOptions.CreaturePage = 3;
     settings.SaverOptions.CreatureSelected = 12;
     const auto before = settings.CreatureProperties;
     Open();
-    EXPECT_EQ(S(C::PageControl).Position, 1);   // Creature Properties
-    EXPECT_EQ(S(C::PageControl2).Position, 1);  // General
-    EXPECT_EQ(S(C::PageControl1).Position, 0);  // Appearance
-    EXPECT_EQ(S(C::ComboBox1).ItemIndex, -1);
-    form->UserSelectPage(C::PageControl, 0);
-    form->UserClick(C::OKBtn);
+    EXPECT_EQ(S(C::DialogTabs).Position, 1);       // Creature Properties
+    EXPECT_EQ(S(C::SaverOptionTabs).Position, 1);  // General
+    EXPECT_EQ(S(C::SpeciesTabs).Position, 0);      // Appearance
+    EXPECT_EQ(S(C::SpeciesSelector).ItemIndex, -1);
+    form->UserSelectPage(C::DialogTabs, 0);
+    form->UserClick(C::OkButton);
     // No species shown, none written.
     for (int i = 0; i < SpeciesCount; ++i) EXPECT_EQ(Species(i).FoodList, before[static_cast<std::size_t>(i)].FoodList);
     form->FormDestroy();
@@ -55,7 +55,7 @@ struct EnablingCase {
     bool colorRows, vertRow, horizRow, speedRow, restartRow;
 };
 
-class EnablingRules : public SaverOptionsPages, public ::testing::WithParamInterface<EnablingCase> {};
+class EnablingRules : public SaverOptionsPagesTest, public ::testing::WithParamInterface<EnablingCase> {};
 
 TEST_P(EnablingRules, GreyedRowsFollowTheirBoxesOnShowing) {
     const EnablingCase& c = GetParam();
@@ -68,17 +68,18 @@ TEST_P(EnablingRules, GreyedRowsFollowTheirBoxesOnShowing) {
     o.HorizScroll = c.horiz;
     o.AutoRecreate = c.recreate;
     Open();
-    for (C id : {C::Label27, C::BtnSelTextColor, C::ShapeTextColor, C::Label28, C::BtnSelLineColor, C::ShapeLineColor})
-        EXPECT_EQ(S(id).Enabled, c.colorRows) << ControlName(id);
-    for (C id : {C::LabelBackColor, C::BtnSelBackColor, C::ShapeBackColor}) EXPECT_TRUE(S(id).Enabled);
-    for (C id : {C::Label15, C::Spin_VertScrollStep, C::Label9, C::Combo_VertScrollDirUp})
-        EXPECT_EQ(S(id).Enabled, c.vertRow) << ControlName(id);
-    for (C id : {C::Label2, C::Spin_HorizScrollStep, C::Label10, C::Combo_HorizScrollDirLeft})
-        EXPECT_EQ(S(id).Enabled, c.horizRow) << ControlName(id);
-    for (C id : {C::Label14, C::Label29, C::Label30, C::Track_saverdelay})
-        EXPECT_EQ(S(id).Enabled, c.speedRow) << ControlName(id);
-    for (C id : {C::Spin_AutoRecreateStableIterations, C::Label11, C::Check_Evolution})
-        EXPECT_EQ(S(id).Enabled, c.restartRow) << ControlName(id);
+    for (C id : {C::TextColorLabel, C::TextColorButton, C::TextColorSwatch, C::LineColorLabel, C::LineColorButton,
+                 C::LineColorSwatch})
+        EXPECT_EQ(S(id).Enabled, c.colorRows) << FormName(id);
+    for (C id : {C::BackColorLabel, C::BackColorButton, C::BackColorSwatch}) EXPECT_TRUE(S(id).Enabled);
+    for (C id : {C::VertStepLabel, C::VertStepSpin, C::VertDirectionLabel, C::VertDirectionSelector})
+        EXPECT_EQ(S(id).Enabled, c.vertRow) << FormName(id);
+    for (C id : {C::HorizStepLabel, C::HorizStepSpin, C::HorizDirectionLabel, C::HorizDirectionSelector})
+        EXPECT_EQ(S(id).Enabled, c.horizRow) << FormName(id);
+    for (C id : {C::ScrollSpeedLabel, C::ScrollSlowLabel, C::ScrollFastLabel, C::ScrollSpeedSlider})
+        EXPECT_EQ(S(id).Enabled, c.speedRow) << FormName(id);
+    for (C id : {C::StableCyclesSpin, C::StableCyclesLabel, C::EvolutionBox})
+        EXPECT_EQ(S(id).Enabled, c.restartRow) << FormName(id);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,49 +92,49 @@ INSTANTIATE_TEST_SUITE_P(
         EnablingCase{"OnlyHorizontal", false, true, false, false, false, true, true, true, false, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaverOptionsPages, TickingOneShowBoxEnablesBothColourRows) {
+TEST_F(SaverOptionsPagesTest, TickingOneShowBoxEnablesBothColourRows) {
     settings.SaverOptions.ShowLegend = settings.SaverOptions.ShowCensus = false;
     settings.SaverOptions.ShowHistory = settings.SaverOptions.ShowActivity = false;
     Open();
-    ASSERT_FALSE(S(C::BtnSelTextColor).Enabled);
-    form->UserSetChecked(C::Check_ShowHistory, true);
-    EXPECT_TRUE(S(C::BtnSelTextColor).Enabled);
-    EXPECT_TRUE(S(C::ShapeLineColor).Enabled);
-    form->UserSetChecked(C::Check_VertScroll, true);
-    EXPECT_TRUE(S(C::Spin_VertScrollStep).Enabled);
-    EXPECT_TRUE(S(C::Spin_HorizScrollStep).Enabled);  // horizontal is on by default
-    form->UserSetChecked(C::Check_AutoRecreate, false);
-    EXPECT_FALSE(S(C::Check_Evolution).Enabled);
+    ASSERT_FALSE(S(C::TextColorButton).Enabled);
+    form->UserSetChecked(C::ShowHistoryBox, true);
+    EXPECT_TRUE(S(C::TextColorButton).Enabled);
+    EXPECT_TRUE(S(C::LineColorSwatch).Enabled);
+    form->UserSetChecked(C::VertScrollBox, true);
+    EXPECT_TRUE(S(C::VertStepSpin).Enabled);
+    EXPECT_TRUE(S(C::HorizStepSpin).Enabled);  // horizontal is on by default
+    form->UserSetChecked(C::AutoRecreateBox, false);
+    EXPECT_FALSE(S(C::EvolutionBox).Enabled);
 }
 
-TEST_F(SaverOptionsPages, ScrollSpeedSliderIsTwentyOneMinusTheDelay) {
+TEST_F(SaverOptionsPagesTest, ScrollSpeedSliderIsTwentyOneMinusTheDelay) {
     Open();
-    EXPECT_EQ(S(C::Track_saverdelay).Position, 17);  // default ScrollDelay 4
+    EXPECT_EQ(S(C::ScrollSpeedSlider).Position, 17);  // default ScrollDelay 4
     struct {
         int position, delay;
     } const ends[] = {{20, 1}, {0, 21}, {17, 4}};
     for (const auto& e : ends) {
-        form->UserSetPosition(C::Track_saverdelay, e.position);
-        form->OKBtnClick();
+        form->UserSetPosition(C::ScrollSpeedSlider, e.position);
+        form->UserClick(C::OkButton);
         EXPECT_EQ(settings.SaverOptions.ScrollDelay, e.delay) << e.position;
     }
 }
 
-TEST_F(SaverOptionsPages, OkStoresEveryOptionIncludingAGreyedEvolutionBox) {
+TEST_F(SaverOptionsPagesTest, OkStoresEveryOptionIncludingAGreyedEvolutionBox) {
     settings.SaverOptions.Evolution = true;
     Open();
-    form->UserSetChecked(C::Check_AutoRecreate, false);
-    ASSERT_FALSE(S(C::Check_Evolution).Enabled);
-    for (C id : {C::Check_ShowActivity, C::Check_ShowCensus, C::Check_Showlegend, C::Check_ShowHistory})
+    form->UserSetChecked(C::AutoRecreateBox, false);
+    ASSERT_FALSE(S(C::EvolutionBox).Enabled);
+    for (C id : {C::ShowActivityBox, C::ShowCensusBox, C::ShowLegendBox, C::ShowHistoryBox})
         form->UserSetChecked(id, false);
-    form->UserSetPosition(C::Track_TimerTick, 20);
-    form->UserSetSpinText(C::Spin_MaximumNumberOfCreatures, "-7");
-    form->UserSetChecked(C::Check_VertScroll, true);
-    form->UserSetSpinText(C::Spin_VertScrollStep, "55");
-    form->UserSelectItem(C::Combo_VertScrollDirUp, 1);
-    form->UserSelectItem(C::Combo_HorizScrollDirLeft, 1);
-    form->UserSetSpinText(C::Spin_AutoRecreateStableIterations, "nonsense");
-    form->UserClick(C::OKBtn);
+    form->UserSetPosition(C::SimulationSpeedSlider, 20);
+    form->UserSetSpinText(C::MaxPopulationSpin, "-7");
+    form->UserSetChecked(C::VertScrollBox, true);
+    form->UserSetSpinText(C::VertStepSpin, "55");
+    form->UserSelectItem(C::VertDirectionSelector, 1);
+    form->UserSelectItem(C::HorizDirectionSelector, 1);
+    form->UserSetSpinText(C::StableCyclesSpin, "nonsense");
+    form->UserClick(C::OkButton);
 
     const tSaverOptions& o = settings.SaverOptions;
     EXPECT_EQ(view.closed, 1);
@@ -150,28 +151,28 @@ TEST_F(SaverOptionsPages, OkStoresEveryOptionIncludingAGreyedEvolutionBox) {
     EXPECT_EQ(o.AutoRecreateStableIterations, 0);  // no integer: the lower limit
 }
 
-TEST_F(SaverOptionsPages, SpinEditsClampWhenLimitedAndReadTheirLowerLimitForJunk) {
+TEST_F(SaverOptionsPagesTest, SpinEditsClampWhenLimitedAndReadTheirLowerLimitForJunk) {
     Open();
-    form->UserSetSpinText(C::Spin_VertScrollStep, "500");
-    EXPECT_EQ(S(C::Spin_VertScrollStep).SpinValue(), 500);  // typing is free until the edit is left
-    form->UserLeaveSpin(C::Spin_VertScrollStep);
-    EXPECT_EQ(S(C::Spin_VertScrollStep).Text, "100");
-    form->UserSetSpinText(C::Spin_HorizScrollStep, "x");
-    EXPECT_EQ(S(C::Spin_HorizScrollStep).SpinValue(), 1);
-    form->UserSetSpinText(C::Spin_MaximumNumberOfCreatures, "123456789");
-    form->UserLeaveSpin(C::Spin_MaximumNumberOfCreatures);
-    EXPECT_EQ(S(C::Spin_MaximumNumberOfCreatures).SpinValue(), 123456789);
+    form->UserSetSpinText(C::VertStepSpin, "500");
+    EXPECT_EQ(S(C::VertStepSpin).SpinValue(), 500);  // typing is free until the edit is left
+    form->UserLeaveSpin(C::VertStepSpin);
+    EXPECT_EQ(S(C::VertStepSpin).Text, "100");
+    form->UserSetSpinText(C::HorizStepSpin, "x");
+    EXPECT_EQ(S(C::HorizStepSpin).SpinValue(), 1);
+    form->UserSetSpinText(C::MaxPopulationSpin, "123456789");
+    form->UserLeaveSpin(C::MaxPopulationSpin);
+    EXPECT_EQ(S(C::MaxPopulationSpin).SpinValue(), 123456789);
 }
 
-TEST_F(SaverOptionsPages, CancelKeepsColoursButNotTheDefaultsUndone) {
+TEST_F(SaverOptionsPagesTest, CancelKeepsColoursButNotTheDefaultsUndone) {
     Open();
     view.colorAnswers = {clRed, clLime, clBlue};
-    form->UserClick(C::BtnSelBackColor);
-    form->UserClick(C::BtnSelTextColor);
-    form->UserClick(C::BtnSelLineColor);
+    form->UserClick(C::BackColorButton);
+    form->UserClick(C::TextColorButton);
+    form->UserClick(C::LineColorButton);
     EXPECT_EQ(view.colorAsked, (std::vector<TColor>{clBlack, clAqua, clNavy}));
-    EXPECT_EQ(S(C::ShapeBackColor).Color, clRed);
-    form->UserClick(C::CancelBtn);
+    EXPECT_EQ(S(C::BackColorSwatch).Color, clRed);
+    form->UserClick(C::CancelButton);
     EXPECT_FALSE(view.accepted);
     EXPECT_EQ(settings.SaverOptions.BackgroundColor, clBlack);
     EXPECT_EQ(settings.SaverOptions.TextColor, clAqua);
@@ -181,15 +182,15 @@ TEST_F(SaverOptionsPages, CancelKeepsColoursButNotTheDefaultsUndone) {
     settings.SaverOptions.TimerTick = 3;
     Species(2).MinEnergy = 99;
     Open();
-    form->UserClick(C::BtnSelBackColor);
-    EXPECT_EQ(S(C::ShapeBackColor).Color, clBlack);
-    form->UserClick(C::BtnDefaults);
-    form->UserClick(C::CancelBtn);
+    form->UserClick(C::BackColorButton);
+    EXPECT_EQ(S(C::BackColorSwatch).Color, clBlack);
+    form->UserClick(C::DefaultsButton);
+    form->UserClick(C::CancelButton);
     EXPECT_EQ(settings.SaverOptions.TimerTick, 10);
     EXPECT_EQ(Species(2).MinEnergy, 5);
 }
 
-TEST_F(SaverOptionsPages, DefaultsKeepTheShownSpeciesAndThePages) {
+TEST_F(SaverOptionsPagesTest, DefaultsKeepTheShownSpeciesAndThePages) {
     settings.SaverOptions.CreatureSelected = 3;
     settings.SaverOptions.DialogPage = 1;
     settings.SaverOptions.CreaturePage = 1;
@@ -199,8 +200,8 @@ TEST_F(SaverOptionsPages, DefaultsKeepTheShownSpeciesAndThePages) {
     settings.SaverOptions.MaxCreatures = 9;
     Open();
     Pick(8);
-    form->UserSetSpinText(C::Spin_StartingCount, "77");  // an edit Defaults throws away
-    form->UserClick(C::BtnDefaults);
+    form->UserSetSpinText(C::StartingCountSpin, "77");  // an edit Defaults throws away
+    form->UserClick(C::DefaultsButton);
 
     const auto& defaults = DefaultCreatureProperties();
     for (int i = 0; i < SpeciesCount; ++i) {
@@ -210,29 +211,29 @@ TEST_F(SaverOptionsPages, DefaultsKeepTheShownSpeciesAndThePages) {
         EXPECT_EQ(Species(i).Index, i);
     }
     EXPECT_EQ(settings.SaverOptions.CreatureSelected, 8);
-    EXPECT_EQ(S(C::ComboBox1).ItemIndex, 8);
+    EXPECT_EQ(S(C::SpeciesSelector).ItemIndex, 8);
     EXPECT_EQ(form->LoadedName(), "Pooh");
-    EXPECT_EQ(S(C::Spin_StartingCount).Text, "9");
-    EXPECT_EQ(S(C::ComboBox1).Items[3].Text, "Thistle");
-    EXPECT_EQ(S(C::Spin_MaximumNumberOfCreatures).Text, "500");
-    EXPECT_EQ(S(C::PageControl1).Position, 1);
-    form->UserClick(C::OKBtn);
+    EXPECT_EQ(S(C::StartingCountSpin).Text, "9");
+    EXPECT_EQ(S(C::SpeciesSelector).Items[3].Text, "Thistle");
+    EXPECT_EQ(S(C::MaxPopulationSpin).Text, "500");
+    EXPECT_EQ(S(C::SpeciesTabs).Position, 1);
+    form->UserClick(C::OkButton);
     EXPECT_EQ(Species(8).StartingCount, 9);
 }
 
-TEST_F(SaverOptionsPages, RequiredCountsAllStartingCountsFromTheLastTabChange) {
+TEST_F(SaverOptionsPagesTest, RequiredCountsAllStartingCountsFromTheLastTabChange) {
     Open();
-    EXPECT_EQ(S(C::Label32).Text, "216");
-    form->UserSetSpinText(C::Spin_StartingCount, "111");  // Ogre: 11 -> 111
-    EXPECT_EQ(S(C::Label32).Text, "216");
-    form->UserSelectPage(C::PageControl1, 2);  // species sub-pages run nothing
-    EXPECT_EQ(S(C::Label32).Text, "216");
-    form->UserSelectPage(C::PageControl2, 1);
-    EXPECT_EQ(S(C::Label32).Text, "316");
+    EXPECT_EQ(S(C::RequiredPopulationLabel).Text, "216");
+    form->UserSetSpinText(C::StartingCountSpin, "111");  // Ogre: 11 -> 111
+    EXPECT_EQ(S(C::RequiredPopulationLabel).Text, "216");
+    form->UserSelectPage(C::SpeciesTabs, 2);  // species sub-pages run nothing
+    EXPECT_EQ(S(C::RequiredPopulationLabel).Text, "216");
+    form->UserSelectPage(C::SaverOptionTabs, 1);
+    EXPECT_EQ(S(C::RequiredPopulationLabel).Text, "316");
     EXPECT_EQ(Species(0).StartingCount, 111);
 }
 
-TEST_F(SaverOptionsPages, HostileNumbersGiveAWorkingDialog) {
+TEST_F(SaverOptionsPagesTest, HostileNumbersGiveAWorkingDialog) {
     for (auto& s : settings.CreatureProperties) {
         s.StartingCount = INT_MAX;
         s.StepSize = INT_MIN;
@@ -244,22 +245,22 @@ TEST_F(SaverOptionsPages, HostileNumbersGiveAWorkingDialog) {
     settings.SaverOptions.TimerTick = INT_MAX;
     Open();
     // Creation already stored the shown species, clamped to the page's limits.
-    EXPECT_EQ(S(C::Label32).Text, std::to_string(11LL * INT_MAX + 500));
-    EXPECT_EQ(S(C::Track_saverdelay).Position, 20);
-    EXPECT_EQ(S(C::Track_TimerTick).Position, 20);
-    EXPECT_EQ(S(C::Track_StepSize).Position, 20);
-    EXPECT_TRUE(S(C::CheckIsAPlant).Checked);
-    form->UserClick(C::OKBtn);
+    EXPECT_EQ(S(C::RequiredPopulationLabel).Text, std::to_string(11LL * INT_MAX + 500));
+    EXPECT_EQ(S(C::ScrollSpeedSlider).Position, 20);
+    EXPECT_EQ(S(C::SimulationSpeedSlider).Position, 20);
+    EXPECT_EQ(S(C::MetabolismSlider).Position, 20);
+    EXPECT_TRUE(S(C::PlantBox).Checked);
+    form->UserClick(C::OkButton);
     EXPECT_EQ(Species(0).StepSize, -20);
     EXPECT_EQ(Species(0).MinEnergy, 1);
     EXPECT_EQ(Species(0).MaxEnergy, 1000);
     EXPECT_EQ(Species(0).StartingCount, 500);
 }
 
-TEST_F(SaverOptionsPages, HelpAndAboutGoToTheView) {
+TEST_F(SaverOptionsPagesTest, HelpAndAboutGoToTheView) {
     Open();
-    form->UserClick(C::BtnHelp);
-    form->UserClick(C::BtnAbout);
+    form->UserClick(C::HelpButton);
+    form->UserClick(C::AboutButton);
     EXPECT_EQ(view.helpShown, 1);
     EXPECT_EQ(view.aboutShown, 1);
     EXPECT_EQ(view.closed, 0);

@@ -27,7 +27,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "options/ControlKind.h"
+#include "options/ControlTable.h"
 #include "options/PictureChooser.h"
 #include "options/TFmEvoOptions.h"
 #include "options/qt/ColorSwatch.h"
@@ -89,8 +89,8 @@ QtOptionsDialog::QtOptionsDialog(Settings& settings, OptionsDialogServices servi
     setWindowTitle(QStringLiteral("Settings for Tavones Daro"));
     setObjectName(QStringLiteral("FmEvoOptions"));
 
-    auto* pages = Named(C::PageControl, new QTabWidget);
-    auto* optionPages = Named(C::PageControl2, new QTabWidget);
+    auto* pages = Named(C::DialogTabs, new QTabWidget);
+    auto* optionPages = Named(C::SaverOptionTabs, new QTabWidget);
     optionPages->addTab(BuildSaverAppearance(), MaskedIcon(28), QStringLiteral("&Appearance"));
     optionPages->addTab(BuildGeneral(), MaskedIcon(63), QStringLiteral("&General"));
     auto* optionsTab = new QWidget;
@@ -106,7 +106,7 @@ QtOptionsDialog::QtOptionsDialog(Settings& settings, OptionsDialogServices servi
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // Enter accepts, as on every desktop dialog (only a button that already
     // sits in the dialog can be made its default).
-    static_cast<QPushButton*>(Widget(C::OKBtn))->setDefault(true);
+    static_cast<QPushButton*>(Widget(C::OkButton))->setDefault(true);
 
     for (int i = 0; i < ControlCount; ++i) Wire(static_cast<ControlId>(i));
 
@@ -123,7 +123,8 @@ QtOptionsDialog::~QtOptionsDialog() {
 
 template <class W>
 W* QtOptionsDialog::Named(ControlId id, W* widget) {
-    widget->setObjectName(QString::fromUtf8(ControlName(id).data(), static_cast<qsizetype>(ControlName(id).size())));
+    const std::string_view name = FormName(id);
+    widget->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     widgets_[static_cast<std::size_t>(id)] = widget;
     return widget;
 }
@@ -154,13 +155,13 @@ QWidget* QtOptionsDialog::BuildButtonRow() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 0);
     QStyle* s = style();
-    auto* about = Named(C::BtnAbout, new QPushButton(s->standardIcon(QStyle::SP_MessageBoxInformation),
+    auto* about = Named(C::AboutButton, new QPushButton(s->standardIcon(QStyle::SP_MessageBoxInformation),
                                                      QStringLiteral("About")));
-    auto* help = Named(C::BtnHelp, new QPushButton(s->standardIcon(QStyle::SP_DialogHelpButton),
+    auto* help = Named(C::HelpButton, new QPushButton(s->standardIcon(QStyle::SP_DialogHelpButton),
                                                    QStringLiteral("&Help")));
-    auto* defaults = Named(C::BtnDefaults, MakeButton("&Defaults"));
-    auto* ok = Named(C::OKBtn, new QPushButton(s->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK")));
-    auto* cancel = Named(C::CancelBtn, new QPushButton(s->standardIcon(QStyle::SP_DialogCancelButton),
+    auto* defaults = Named(C::DefaultsButton, MakeButton("&Defaults"));
+    auto* ok = Named(C::OkButton, new QPushButton(s->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK")));
+    auto* cancel = Named(C::CancelButton, new QPushButton(s->standardIcon(QStyle::SP_DialogCancelButton),
                                                        QStringLiteral("Cancel")));
     about->setToolTip(QStringLiteral("About Box"));
     help->setToolTip(QStringLiteral("Help"));
@@ -182,10 +183,10 @@ QWidget* QtOptionsDialog::BuildSaverAppearance() {
     page->setObjectName(QStringLiteral("TabSheet4"));
     auto* show = new QGroupBox(QStringLiteral(" Show "));
     auto* showLayout = new QHBoxLayout(show);
-    showLayout->addWidget(Named(C::Check_ShowActivity, new QCheckBox(QStringLiteral("&Activity"))));
-    showLayout->addWidget(Named(C::Check_ShowCensus, new QCheckBox(QStringLiteral("&Census"))));
-    showLayout->addWidget(Named(C::Check_Showlegend, new QCheckBox(QStringLiteral("&Legend"))));
-    showLayout->addWidget(Named(C::Check_ShowHistory, new QCheckBox(QStringLiteral("&History"))));
+    showLayout->addWidget(Named(C::ShowActivityBox, new QCheckBox(QStringLiteral("&Activity"))));
+    showLayout->addWidget(Named(C::ShowCensusBox, new QCheckBox(QStringLiteral("&Census"))));
+    showLayout->addWidget(Named(C::ShowLegendBox, new QCheckBox(QStringLiteral("&Legend"))));
+    showLayout->addWidget(Named(C::ShowHistoryBox, new QCheckBox(QStringLiteral("&History"))));
 
     auto* colors = new QGridLayout;
     colors->setHorizontalSpacing(12);
@@ -194,9 +195,9 @@ QWidget* QtOptionsDialog::BuildSaverAppearance() {
         const char* caption;
         int height;
     } rows[] = {
-        {C::LabelBackColor, C::ShapeBackColor, C::BtnSelBackColor, "&Background Color", 25},
-        {C::Label27, C::ShapeTextColor, C::BtnSelTextColor, "&Text Color", 8},
-        {C::Label28, C::ShapeLineColor, C::BtnSelLineColor, "&Line Color", 8},
+        {C::BackColorLabel, C::BackColorSwatch, C::BackColorButton, "&Background Color", 25},
+        {C::TextColorLabel, C::TextColorSwatch, C::TextColorButton, "&Text Color", 8},
+        {C::LineColorLabel, C::LineColorSwatch, C::LineColorButton, "&Line Color", 8},
     };
     int r = 0;
     for (const auto& row : rows) {
@@ -222,13 +223,13 @@ QWidget* QtOptionsDialog::BuildGeneral() {
     auto* layout = new QVBoxLayout(page);
 
     auto* top = new QGridLayout;
-    auto* maximum = Named(C::Spin_MaximumNumberOfCreatures, MakeSpin(90));
+    auto* maximum = Named(C::MaxPopulationSpin, MakeSpin(90));
     top->addWidget(Caption("&Maximum Population", maximum), 0, 0);
     top->addWidget(maximum, 1, 0);
     auto* required = Caption("Required");
     required->setObjectName(QStringLiteral("Label31"));
     top->addWidget(required, 0, 2, Qt::AlignRight);
-    auto* figure = NamedCaption(C::Label32, "");
+    auto* figure = NamedCaption(C::RequiredPopulationLabel, "");
     QFont bold = figure->font();
     bold.setBold(true);
     bold.setPixelSize(20);
@@ -241,7 +242,7 @@ QWidget* QtOptionsDialog::BuildGeneral() {
     speedPanel->setObjectName(QStringLiteral("Panel3"));
     auto* speed = new QGridLayout(speedPanel);
     speed->setContentsMargins(0, 0, 0, 0);
-    auto* tick = Named(C::Track_TimerTick, MakeSlider(1));
+    auto* tick = Named(C::SimulationSpeedSlider, MakeSlider(1));
     speed->addWidget(Caption("&Simulation Speed", tick), 0, 0, 1, 3);
     speed->addWidget(Caption("Slow"), 1, 0);
     speed->addWidget(tick, 1, 1);
@@ -254,9 +255,9 @@ QWidget* QtOptionsDialog::BuildGeneral() {
         ControlId check, stepLabel, step, dirLabel, dir;
         const char *checkCaption, *stepCaption, *dirCaption;
     } directions[] = {
-        {C::Check_VertScroll, C::Label15, C::Spin_VertScrollStep, C::Label9, C::Combo_VertScrollDirUp, "&Vertical",
-         "S&tep", "&Direction"},
-        {C::Check_HorizScroll, C::Label2, C::Spin_HorizScrollStep, C::Label10, C::Combo_HorizScrollDirLeft,
+        {C::VertScrollBox, C::VertStepLabel, C::VertStepSpin, C::VertDirectionLabel, C::VertDirectionSelector,
+         "&Vertical", "S&tep", "&Direction"},
+        {C::HorizScrollBox, C::HorizStepLabel, C::HorizStepSpin, C::HorizDirectionLabel, C::HorizDirectionSelector,
          "&Horizontal", "St&ep", "D&irection"},
     };
     int r = 0;
@@ -271,24 +272,24 @@ QWidget* QtOptionsDialog::BuildGeneral() {
         grid->addWidget(dir, r, 4);
         ++r;
     }
-    auto* delay = Named(C::Track_saverdelay, MakeSlider(2));
+    auto* delay = Named(C::ScrollSpeedSlider, MakeSlider(2));
     auto* speedRow = new QHBoxLayout;
-    speedRow->addWidget(NamedCaption(C::Label14, "S&peed", delay));
+    speedRow->addWidget(NamedCaption(C::ScrollSpeedLabel, "S&peed", delay));
     speedRow->addSpacing(8);
-    speedRow->addWidget(NamedCaption(C::Label29, "Slow"));
+    speedRow->addWidget(NamedCaption(C::ScrollSlowLabel, "Slow"));
     speedRow->addWidget(delay, 1);
-    speedRow->addWidget(NamedCaption(C::Label30, "Fast"));
+    speedRow->addWidget(NamedCaption(C::ScrollFastLabel, "Fast"));
     grid->addLayout(speedRow, r, 0, 1, 5);
     grid->setColumnStretch(0, 1);
     layout->addWidget(scrolling);
 
     auto* restarting = new QGroupBox(QStringLiteral(" Restarting "));
     auto* restart = new QGridLayout(restarting);
-    auto* cycles = Named(C::Spin_AutoRecreateStableIterations, MakeSpin(80));
-    restart->addWidget(Named(C::Check_AutoRecreate, new QCheckBox(QStringLiteral("Re&populate after"))), 0, 0);
+    auto* cycles = Named(C::StableCyclesSpin, MakeSpin(80));
+    restart->addWidget(Named(C::AutoRecreateBox, new QCheckBox(QStringLiteral("Re&populate after"))), 0, 0);
     restart->addWidget(cycles, 0, 1);
-    restart->addWidget(NamedCaption(C::Label11, "static &cycles", cycles), 0, 2);
-    restart->addWidget(Named(C::Check_Evolution, new QCheckBox(QStringLiteral("&Evolve"))), 1, 0);
+    restart->addWidget(NamedCaption(C::StableCyclesLabel, "static &cycles", cycles), 0, 2);
+    restart->addWidget(Named(C::EvolutionBox, new QCheckBox(QStringLiteral("&Evolve"))), 1, 0);
     restart->setColumnStretch(3, 1);
     layout->addWidget(restarting);
     layout->addStretch(1);
@@ -304,7 +305,7 @@ QWidget* QtOptionsDialog::BuildSpeciesPage() {
     selector->setObjectName(QStringLiteral("Panel2"));
     auto* selectorLayout = new QHBoxLayout(selector);
     selectorLayout->setContentsMargins(0, 0, 0, 0);
-    auto* species = Named(C::ComboBox1, new QComboBox);
+    auto* species = Named(C::SpeciesSelector, new QComboBox);
     species->setFixedWidth(300);
     species->setMaxVisibleItems(12);
     species->setIconSize(QSize(16, 16));
@@ -313,7 +314,7 @@ QWidget* QtOptionsDialog::BuildSpeciesPage() {
     selectorLayout->addStretch(1);
     layout->addWidget(selector);
 
-    auto* subPages = Named(C::PageControl1, new QTabWidget);
+    auto* subPages = Named(C::SpeciesTabs, new QTabWidget);
     subPages->addTab(BuildSpeciesAppearance(), MaskedIcon(28), QStringLiteral("&Appearance"));
     subPages->addTab(BuildSpeciesSettings(), MaskedIcon(63), QStringLiteral("&Settings"));
     subPages->addTab(BuildDiet(), MaskedIcon(14), QStringLiteral("&Diet"));
@@ -327,21 +328,21 @@ QWidget* QtOptionsDialog::BuildSpeciesAppearance() {
     auto* layout = new QVBoxLayout(page);
     auto* form = new QGridLayout;
 
-    auto* name = Named(C::Edit_DisplayName, new QLineEdit);
-    auto* description = Named(C::Edit_Description, new QLineEdit);
+    auto* name = Named(C::DisplayNameEdit, new QLineEdit);
+    auto* description = Named(C::DescriptionEdit, new QLineEdit);
     form->addWidget(Caption("Display &Name", name), 0, 0);
     form->addWidget(name, 0, 1, 1, 2);
     form->addWidget(Caption("D&escription", description), 1, 0);
     form->addWidget(description, 1, 1, 1, 3);
 
-    auto* image = Named(C::Image1, new PictureBox(32, 32));
-    auto* selectImage = Named(C::BtnSelImage, MakeButton("Select"));
+    auto* image = Named(C::SpeciesPicture, new PictureBox(32, 32));
+    auto* selectImage = Named(C::PictureButton, MakeButton("Select"));
     form->addWidget(Caption("&Picture", selectImage), 2, 0);
     form->addWidget(image, 2, 1, Qt::AlignLeft);
     form->addWidget(selectImage, 2, 2, Qt::AlignLeft);
 
-    auto* bar = Named(C::Shape1, new ColorSwatch(50, 6));
-    auto* selectColor = Named(C::BtnSelHistcolor, MakeButton("Select"));
+    auto* bar = Named(C::HistoryColorSwatch, new ColorSwatch(50, 6));
+    auto* selectColor = Named(C::HistoryColorButton, MakeButton("Select"));
     form->addWidget(Caption("&History Color", selectColor), 3, 0);
     form->addWidget(bar, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
     form->addWidget(selectColor, 3, 2, Qt::AlignLeft);
@@ -350,15 +351,15 @@ QWidget* QtOptionsDialog::BuildSpeciesAppearance() {
 
     auto* show = new QGroupBox(QStringLiteral("Show"));
     auto* showLayout = new QHBoxLayout(show);
-    showLayout->addWidget(Named(C::Check_ShowSex, new QCheckBox(QStringLiteral("Se&x"))));
-    showLayout->addWidget(Named(C::Check_ShowEnergy, new QCheckBox(QStringLiteral("Energ&y"))));
-    showLayout->addWidget(Named(C::Check_CreatShowActivity, new QCheckBox(QStringLiteral("&Activity"))));
-    showLayout->addWidget(Named(C::Check_ShowPartner, new QCheckBox(QStringLiteral("Part&ner"))));
+    showLayout->addWidget(Named(C::SpeciesShowSexBox, new QCheckBox(QStringLiteral("Se&x"))));
+    showLayout->addWidget(Named(C::SpeciesShowEnergyBox, new QCheckBox(QStringLiteral("Energ&y"))));
+    showLayout->addWidget(Named(C::SpeciesShowActivityBox, new QCheckBox(QStringLiteral("&Activity"))));
+    showLayout->addWidget(Named(C::SpeciesShowPartnerBox, new QCheckBox(QStringLiteral("Part&ner"))));
     layout->addWidget(show);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Named(C::BtnApply, MakeButton("App&ly Name Change")));
-    buttons->addWidget(Named(C::BtnPropagate, MakeButton("C&opy \"Show\" Properties to all")));
+    buttons->addWidget(Named(C::ApplyNameButton, MakeButton("App&ly Name Change")));
+    buttons->addWidget(Named(C::CopyShowToAllButton, MakeButton("C&opy \"Show\" Properties to all")));
     buttons->addStretch(1);
     layout->addLayout(buttons);
     layout->addStretch(1);
@@ -371,13 +372,13 @@ QWidget* QtOptionsDialog::BuildSpeciesSettings() {
     auto* layout = new QVBoxLayout(page);
 
     auto* top = new QGridLayout;
-    auto* count = Named(C::Spin_StartingCount, MakeSpin());
+    auto* count = Named(C::StartingCountSpin, MakeSpin());
     top->addWidget(Caption("Start &with", count), 0, 0);
     top->addWidget(count, 0, 1);
-    top->addWidget(NamedCaption(C::Label13, ""), 0, 2);
-    top->addWidget(Named(C::CheckIsAPlant, new QCheckBox(QStringLiteral("&Plant "))), 0, 4, Qt::AlignRight);
-    auto* metabolism = Named(C::Track_StepSize, MakeSlider(2));
-    auto* metabolismSpin = Named(C::Spin_StepSize, MakeSpin());
+    top->addWidget(NamedCaption(C::PluralNameLabel, ""), 0, 2);
+    top->addWidget(Named(C::PlantBox, new QCheckBox(QStringLiteral("&Plant "))), 0, 4, Qt::AlignRight);
+    auto* metabolism = Named(C::MetabolismSlider, MakeSlider(2));
+    auto* metabolismSpin = Named(C::MetabolismSpin, MakeSpin());
     top->addWidget(Caption("&Metabolism", metabolism), 1, 0);
     top->addWidget(metabolism, 1, 1, 1, 3);
     top->addWidget(metabolismSpin, 1, 4);
@@ -386,10 +387,10 @@ QWidget* QtOptionsDialog::BuildSpeciesSettings() {
 
     auto* energy = new QGroupBox(QStringLiteral("Energy"));
     auto* energyLayout = new QGridLayout(energy);
-    auto* minTrack = Named(C::Track_Minenergy, MakeSlider(50));
-    auto* minSpin = Named(C::Spin_Minenergy, MakeSpin());
-    auto* maxTrack = Named(C::Track_Maxenergy, MakeSlider(50));
-    auto* maxSpin = Named(C::Spin_Maxenergy, MakeSpin());
+    auto* minTrack = Named(C::MinEnergySlider, MakeSlider(50));
+    auto* minSpin = Named(C::MinEnergySpin, MakeSpin());
+    auto* maxTrack = Named(C::MaxEnergySlider, MakeSlider(50));
+    auto* maxSpin = Named(C::MaxEnergySpin, MakeSpin());
     energyLayout->addWidget(Caption("M&in", minSpin), 0, 0);
     energyLayout->addWidget(minTrack, 0, 1);
     energyLayout->addWidget(minSpin, 0, 2);
@@ -401,9 +402,9 @@ QWidget* QtOptionsDialog::BuildSpeciesSettings() {
 
     auto* breeding = new QGroupBox(QStringLiteral(" Breeding "));
     auto* breedingLayout = new QGridLayout(breeding);
-    auto* influence = Named(C::Spin_Influencedistance, MakeSpin());
-    auto* babies = Named(C::Spin_Numberchildren, MakeSpin());
-    auto* birth = Named(C::Spin_Energy, MakeSpin());
+    auto* influence = Named(C::InfluenceDistanceSpin, MakeSpin());
+    auto* babies = Named(C::ChildrenSpin, MakeSpin());
+    auto* birth = Named(C::BirthEnergySpin, MakeSpin());
     breedingLayout->addWidget(Caption("In&Fluence", influence), 0, 0);
     breedingLayout->addWidget(influence, 0, 1);
     breedingLayout->addWidget(Caption("&Number  Babies", babies), 0, 3);
@@ -433,17 +434,17 @@ QWidget* QtOptionsDialog::BuildDiet() {
         return list;
     };
 
-    auto* panel = Named(C::Panel1, new QWidget);
+    auto* panel = Named(C::DietPanel, new QWidget);
     auto* panelLayout = new QGridLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    auto* available = makeList(C::SrcList);
-    auto* eat = makeList(C::DstList);
+    auto* available = makeList(C::AvailableFoodsList);
+    auto* eat = makeList(C::EatList);
     panelLayout->addWidget(Caption("&Available Foods", available), 0, 0);
     panelLayout->addWidget(available, 1, 0);
     auto* moves = new QVBoxLayout;
     moves->addStretch(1);
-    for (const auto& [id, caption] : {std::pair{C::IncludeBtn, ">"}, std::pair{C::IncAllBtn, ">>"},
-                                      std::pair{C::ExcludeBtn, "<"}, std::pair{C::ExcAllBtn, "<<"}}) {
+    for (const auto& [id, caption] : {std::pair{C::IncludeButton, ">"}, std::pair{C::IncludeAllButton, ">>"},
+                                      std::pair{C::ExcludeButton, "<"}, std::pair{C::ExcludeAllButton, "<<"}}) {
         auto* button = Named(id, MakeButton(caption));
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 24);
         button->setAutoDefault(false);
@@ -454,7 +455,7 @@ QWidget* QtOptionsDialog::BuildDiet() {
     panelLayout->addWidget(Caption("Eat", eat), 0, 2);
     panelLayout->addWidget(eat, 1, 2);
 
-    auto* plants = NamedCaption(C::Label23, "Plants can only be eaten !");
+    auto* plants = NamedCaption(C::PlantNoteLabel, "Plants can only be eaten !");
     plants->setAlignment(Qt::AlignCenter);
 
     auto* eatenByPanel = new QWidget;
@@ -540,7 +541,7 @@ void QtOptionsDialog::Wire(ControlId id) {
 
 void QtOptionsDialog::reject() {
     // Esc and the close box count as Cancel.
-    if (!closing_) presenter_->UserClick(C::CancelBtn);
+    if (!closing_) presenter_->UserClick(C::CancelButton);
 }
 
 // ---- showing the presenter's states -----------------------------------------
@@ -549,10 +550,9 @@ void QtOptionsDialog::ShowItems(ControlId id) {
     // Entries that keep their texts are updated in place, so a list keeps its
     // scroll position and a drop-down is not rebuilt under the user's pick.
     const ControlState& state = presenter_->State(id);
-    const auto icon = [this, id](const ListItem& item) {
-        // Species entries carry their picture; an empty entry shows nothing.
-        const bool species = id == C::ComboBox1 || KindOf(id) == ControlKind::List;
-        return species && !item.Text.empty() ? ItemIcon(presenter_->ItemPicture(item)) : QIcon();
+    const auto icon = [this, pictures = Info(id).ItemPictures](const ListItem& item) {
+        // An empty entry shows nothing.
+        return pictures && !item.Text.empty() ? ItemIcon(presenter_->ItemPicture(item)) : QIcon();
     };
     const int count = static_cast<int>(state.Items.size());
     QWidget* widget = Widget(id);
@@ -594,12 +594,13 @@ void QtOptionsDialog::ControlChanged(ControlId id) {
     syncing_ = true;
     const QSignalBlocker blocker(widget);
     widget->setEnabled(state.Enabled);
-    if (id == C::Panel1 || id == C::Label23) widget->setVisible(state.Visible);
-    switch (KindOf(id)) {
+    const ControlInfo& info = Info(id);
+    if (info.CanHide) widget->setVisible(state.Visible);
+    switch (info.Kind) {
         case ControlKind::PageControl: static_cast<QTabWidget*>(widget)->setCurrentIndex(state.Position); break;
         case ControlKind::CheckBox: static_cast<QCheckBox*>(widget)->setChecked(state.Checked); break;
         case ControlKind::Label:
-            if (id == C::Label13 || id == C::Label32) static_cast<QLabel*>(widget)->setText(Text(state.Text));
+            if (info.ShowsText) static_cast<QLabel*>(widget)->setText(Text(state.Text));
             break;
         case ControlKind::ColorSwatch: static_cast<ColorSwatch*>(widget)->SetColor(ToQColor(state.Color)); break;
         case ControlKind::Slider: {

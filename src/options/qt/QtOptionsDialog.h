@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QIcon>
 
-#include "options/ControlId.h"
+#include "options/ControlTable.h"
 #include "options/OptionsView.h"
 #include "options/qt/OptionsDialogServices.h"
 
@@ -21,9 +21,10 @@ namespace tavones {
 class TFmEvoOptions;
 
 // The settings dialog "Settings for Tavones Daro": every named control of
-// the presenter as a widget of the same object name. It only shows the
-// presenter's states and reports the user's actions; the rules are the
-// presenter's. Destroying it records the page memory into the settings.
+// the presenter as a widget whose object name is the form's name for it. It
+// only shows the presenter's states, as the control table's kind and traits
+// say, and reports the user's actions; the rules are the presenter's.
+// Destroying it records the page memory into the settings.
 class QtOptionsDialog : public QDialog, public OptionsView {
     Q_OBJECT
 public:

@@ -11,6 +11,8 @@
 #include "QtOptionsFixture.h"
 #include "options/PictureChooser.h"
 #include "options/TFmEvoOptions.h"
+#include "options/qt/ColorSwatch.h"
+#include "options/qt/PictureBox.h"
 #include "options/qt/PictureGrid.h"
 
 namespace tavones {
@@ -20,37 +22,74 @@ using C = ControlId;
 
 class QtOptionsDialogTest : public QtOptionsFixture {};
 
+// The view casts each widget by its control's kind.
+bool OfKind(QWidget* widget, ControlKind kind) {
+    switch (kind) {
+        case ControlKind::PageControl: return qobject_cast<QTabWidget*>(widget) != nullptr;
+        case ControlKind::Button: return qobject_cast<QPushButton*>(widget) != nullptr;
+        case ControlKind::CheckBox: return qobject_cast<QCheckBox*>(widget) != nullptr;
+        case ControlKind::Label: return qobject_cast<QLabel*>(widget) != nullptr;
+        case ControlKind::ColorSwatch: return qobject_cast<ColorSwatch*>(widget) != nullptr;
+        case ControlKind::Slider: return qobject_cast<QSlider*>(widget) != nullptr;
+        case ControlKind::SpinEdit: return qobject_cast<QSpinBox*>(widget) != nullptr;
+        case ControlKind::Edit: return qobject_cast<QLineEdit*>(widget) != nullptr;
+        case ControlKind::DropDown: return qobject_cast<QComboBox*>(widget) != nullptr;
+        case ControlKind::List: return qobject_cast<QListWidget*>(widget) != nullptr;
+        case ControlKind::Picture: return qobject_cast<PictureBox*>(widget) != nullptr;
+        case ControlKind::Panel: return widget->metaObject() == &QWidget::staticMetaObject;
+    }
+    return false;
+}
+
+TEST_F(QtOptionsDialogTest, EveryWidgetHasItsControlsFormNameAndKind) {
+    Open();
+    for (int i = 0; i < ControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        const std::string name(FormName(id));
+        QWidget* widget = dialog->Widget(id);
+        if (widget == nullptr) {
+            EXPECT_FALSE(dialog->Presenter().State(id).Visible) << name << " has no widget but shows";
+            continue;
+        }
+        EXPECT_EQ(widget->objectName().toStdString(), name);
+        EXPECT_TRUE(OfKind(widget, KindOf(id))) << name << " is a " << widget->metaObject()->className();
+    }
+    // The captions the presenter writes.
+    EXPECT_EQ(Find<QLabel>(C::PluralNameLabel)->text(), "Ogres");
+    EXPECT_EQ(Find<QLabel>(C::RequiredPopulationLabel)->text(), "216");
+}
+
 TEST_F(QtOptionsDialogTest, EditsBySpeciesAndOptionAreTakenByOk) {
     Open().show();
     EXPECT_EQ(dialog->windowTitle(), "Settings for Tavones Daro");
-    ClickTab(C::PageControl, 1);
-    ClickTab(C::PageControl1, 1);
+    ClickTab(C::DialogTabs, 1);
+    ClickTab(C::SpeciesTabs, 1);
 
     // Ogre -> Ant with the keyboard, then edit Ant.
-    auto* selector = Find<QComboBox>(C::ComboBox1);
+    auto* selector = Find<QComboBox>(C::SpeciesSelector);
     selector->setFocus();
     Key(selector, Qt::Key_Down);
-    EXPECT_EQ(dialog->Presenter().State(C::ComboBox1).ItemIndex, 1);
-    Type(Find<QSpinBox>(C::Spin_StartingCount), "42");
-    Type(Find<QSpinBox>(C::Spin_Minenergy), "8");  // typed above Ant's birth energy 4
-    EXPECT_EQ(Find<QSpinBox>(C::Spin_Energy)->value(), 8);
-    EXPECT_EQ(Find<QSlider>(C::Track_Minenergy)->value(), 8);
-    ClickTab(C::PageControl1, 0);
-    Type(Find<QLineEdit>(C::Edit_DisplayName), "Emmet");
-    EXPECT_TRUE(Find<QPushButton>(C::BtnApply)->isEnabled());
-    Click(Find<QCheckBox>(C::Check_ShowSex));
-    EXPECT_TRUE(Find<QPushButton>(C::BtnPropagate)->isEnabled());
+    EXPECT_EQ(dialog->Presenter().State(C::SpeciesSelector).ItemIndex, 1);
+    Type(Find<QSpinBox>(C::StartingCountSpin), "42");
+    Type(Find<QSpinBox>(C::MinEnergySpin), "8");  // typed above Ant's birth energy 4
+    EXPECT_EQ(Find<QSpinBox>(C::BirthEnergySpin)->value(), 8);
+    EXPECT_EQ(Find<QSlider>(C::MinEnergySlider)->value(), 8);
+    ClickTab(C::SpeciesTabs, 0);
+    Type(Find<QLineEdit>(C::DisplayNameEdit), "Emmet");
+    EXPECT_TRUE(Find<QPushButton>(C::ApplyNameButton)->isEnabled());
+    Click(Find<QCheckBox>(C::SpeciesShowSexBox));
+    EXPECT_TRUE(Find<QPushButton>(C::CopyShowToAllButton)->isEnabled());
 
     // An option on the General page.
-    ClickTab(C::PageControl, 0);
-    ClickTab(C::PageControl2, 1);
-    EXPECT_EQ(Find<QLabel>(C::Label32)->text(), "231");  // 216 - 27 + 42
-    auto* vertical = Find<QCheckBox>(C::Check_VertScroll);
-    EXPECT_FALSE(Find<QSpinBox>(C::Spin_VertScrollStep)->isEnabled());
+    ClickTab(C::DialogTabs, 0);
+    ClickTab(C::SaverOptionTabs, 1);
+    EXPECT_EQ(Find<QLabel>(C::RequiredPopulationLabel)->text(), "231");  // 216 - 27 + 42
+    auto* vertical = Find<QCheckBox>(C::VertScrollBox);
+    EXPECT_FALSE(Find<QSpinBox>(C::VertStepSpin)->isEnabled());
     Click(vertical);
-    EXPECT_TRUE(Find<QSpinBox>(C::Spin_VertScrollStep)->isEnabled());
-    Type(Find<QSpinBox>(C::Spin_VertScrollStep), "77");
-    Click(Find<QPushButton>(C::OKBtn));
+    EXPECT_TRUE(Find<QSpinBox>(C::VertStepSpin)->isEnabled());
+    Type(Find<QSpinBox>(C::VertStepSpin), "77");
+    Click(Find<QPushButton>(C::OkButton));
 
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -72,9 +111,9 @@ TEST_F(QtOptionsDialogTest, EditsBySpeciesAndOptionAreTakenByOk) {
 
 TEST_F(QtOptionsDialogTest, EscapeCancelsButStillRecordsThePages) {
     Open().show();
-    ClickTab(C::PageControl2, 1);
-    Click(Find<QCheckBox>(C::Check_AutoRecreate));
-    EXPECT_FALSE(Find<QCheckBox>(C::Check_Evolution)->isEnabled());
+    ClickTab(C::SaverOptionTabs, 1);
+    Click(Find<QCheckBox>(C::AutoRecreateBox));
+    EXPECT_FALSE(Find<QCheckBox>(C::EvolutionBox)->isEnabled());
     Key(dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -96,23 +135,23 @@ TEST_F(QtOptionsDialogTest, EnterOnOpeningAccepts) {
 TEST_F(QtOptionsDialogTest, DietButtonsMoveTheSelectedEntries) {
     settings.SaverOptions.CreatureSelected = 2;  // Bird: Rose, Tree, ButterFly
     Open().show();
-    ClickTab(C::PageControl, 1);
-    ClickTab(C::PageControl1, 2);
-    auto* eat = Find<QListWidget>(C::DstList);
+    ClickTab(C::DialogTabs, 1);
+    ClickTab(C::SpeciesTabs, 2);
+    auto* eat = Find<QListWidget>(C::EatList);
     ASSERT_EQ(eat->count(), 3);
     Click(eat->viewport(), eat->visualItemRect(eat->item(0)).center());
-    Click(Find<QPushButton>(C::ExcludeBtn));
+    Click(Find<QPushButton>(C::ExcludeButton));
     ASSERT_EQ(eat->count(), 2);
     EXPECT_EQ(eat->item(0)->text(), "Tree");
     EXPECT_TRUE(eat->item(0)->isSelected());
     EXPECT_FALSE(eat->item(0)->icon().isNull());
-    Click(Find<QPushButton>(C::ExcAllBtn));
+    Click(Find<QPushButton>(C::ExcludeAllButton));
     EXPECT_EQ(eat->count(), 0);
-    EXPECT_FALSE(Find<QPushButton>(C::ExcludeBtn)->isEnabled());
-    Click(Find<QCheckBox>(C::CheckIsAPlant));
-    EXPECT_FALSE(dialog->Widget(C::Panel1)->isVisible());
-    EXPECT_TRUE(dialog->Widget(C::Label23)->isVisible());
-    Click(Find<QPushButton>(C::OKBtn));
+    EXPECT_FALSE(Find<QPushButton>(C::ExcludeButton)->isEnabled());
+    Click(Find<QCheckBox>(C::PlantBox));
+    EXPECT_FALSE(dialog->Widget(C::DietPanel)->isVisible());
+    EXPECT_TRUE(dialog->Widget(C::PlantNoteLabel)->isVisible());
+    Click(Find<QPushButton>(C::OkButton));
     dialog.reset();
     EXPECT_EQ(settings.CreatureProperties[2].StepSize, -3);
     EXPECT_EQ(settings.CreatureProperties[2].FoodList, "");
@@ -120,7 +159,7 @@ TEST_F(QtOptionsDialogTest, DietButtonsMoveTheSelectedEntries) {
 
 TEST_F(QtOptionsDialogTest, PictureChooserClickThenOkChangesThePictureAtOnce) {
     Open().show();
-    ClickTab(C::PageControl, 1);
+    ClickTab(C::DialogTabs, 1);
     WhenModal([](QWidget* window) {
         EXPECT_EQ(window->windowTitle(), "Bitmaps");
         auto* grid = window->findChild<PictureGrid*>();
@@ -131,29 +170,29 @@ TEST_F(QtOptionsDialogTest, PictureChooserClickThenOkChangesThePictureAtOnce) {
         Click(grid, QPoint(PictureChooser::LeftMargin + 47 * 12 + 10, PictureChooser::TopMargin + 10));
         Click(window->findChild<QPushButton*>(QStringLiteral("OKBtn")));
     });
-    Click(Find<QPushButton>(C::BtnSelImage));
+    Click(Find<QPushButton>(C::PictureButton));
     EXPECT_EQ(settings.CreatureProperties[0].BitmapIndex, 12);
-    EXPECT_EQ(dialog->Presenter().State(C::Image1).Picture, 12);
+    EXPECT_EQ(dialog->Presenter().State(C::SpeciesPicture).Picture, 12);
 
     WhenModal([](QWidget* window) { Key(window, Qt::Key_Escape); });
-    Click(Find<QPushButton>(C::BtnSelImage));
+    Click(Find<QPushButton>(C::PictureButton));
     EXPECT_EQ(settings.CreatureProperties[0].BitmapIndex, 12);
 }
 
 TEST_F(QtOptionsDialogTest, ColourDialogPaintsTheSwatchButOnlyOkStoresIt) {
     Open().show();
-    ClickTab(C::PageControl, 0);
-    ClickTab(C::PageControl2, 0);
+    ClickTab(C::DialogTabs, 0);
+    ClickTab(C::SaverOptionTabs, 0);
     WhenModal([](QWidget* window) {
         auto* colors = qobject_cast<QColorDialog*>(window);
         ASSERT_NE(colors, nullptr);
         colors->setCurrentColor(QColor(0x12, 0x34, 0x56));
         colors->accept();
     });
-    Click(Find<QPushButton>(C::BtnSelBackColor));
-    EXPECT_EQ(dialog->Presenter().State(C::ShapeBackColor).Color, 0x563412u);
+    Click(Find<QPushButton>(C::BackColorButton));
+    EXPECT_EQ(dialog->Presenter().State(C::BackColorSwatch).Color, 0x563412u);
     EXPECT_EQ(settings.SaverOptions.BackgroundColor, clBlack);
-    Click(Find<QPushButton>(C::OKBtn));
+    Click(Find<QPushButton>(C::OkButton));
     EXPECT_EQ(settings.SaverOptions.BackgroundColor, 0x563412u);
 }
 
@@ -171,7 +210,7 @@ TEST_F(QtOptionsDialogTest, AHostileSettingsFileAndABadOwnerStillGiveADialog) {
     dialog = std::make_unique<QtOptionsDialog>(settings, services);
     dialog->show();
     QApplication::processEvents();
-    Click(Find<QPushButton>(C::OKBtn));
+    Click(Find<QPushButton>(C::OkButton));
     dialog.reset();
     EXPECT_EQ(settings.SaverOptions.CreatureSelected, -1);
     EXPECT_EQ(settings.SaverOptions.ScrollDelay, 1);

@@ -27,9 +27,9 @@ TEST_F(Screenshots, EveryPageAndThePictureChooser) {
     settings.SaverOptions.CreatureSelected = 11;
     Open();
     dialog->show();
-    auto* pages = Find<QTabWidget>(ControlId::PageControl);
-    auto* optionPages = Find<QTabWidget>(ControlId::PageControl2);
-    auto* speciesPages = Find<QTabWidget>(ControlId::PageControl1);
+    auto* pages = Find<QTabWidget>(ControlId::DialogTabs);
+    auto* optionPages = Find<QTabWidget>(ControlId::SaverOptionTabs);
+    auto* speciesPages = Find<QTabWidget>(ControlId::SpeciesTabs);
     const struct {
         int page, subPage;
         const char* file;
@@ -45,7 +45,7 @@ TEST_F(Screenshots, EveryPageAndThePictureChooser) {
         Save(*dialog, shot.file);
     }
     // A plant's diet page.
-    dialog->Presenter().UserSelectItem(ControlId::ComboBox1, 6);
+    dialog->Presenter().UserSelectItem(ControlId::SpeciesSelector, 6);
     QApplication::processEvents();
     Save(*dialog, "dialog-species-diet-plant.png");
 
