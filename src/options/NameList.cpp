@@ -1,5 +1,7 @@
 #include "options/NameList.h"
 
+#include "util/Ascii.h"
+
 namespace tavones {
 
 std::vector<std::string> SplitNames(std::string_view text, char separator) {
@@ -23,20 +25,6 @@ std::string JoinNames(char separator, const std::vector<std::string>& names) {
     return text;
 }
 
-namespace {
-
-// ASCII only: the C library's tolower follows the process locale, which the
-// toolkit may have changed.
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    }
-    return true;
-}
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return EqualsIgnoringAsciiCase(a, b); }
 
 }  // namespace tavones

@@ -31,7 +31,7 @@ public:
     // `loadSettings` re-reads the settings at creation (may be empty);
     // `pictureCount` is the number of pictures in the picture list.
     TFmEvoOptions(Settings& settings, OptionsView& view, std::function<void(Settings&)> loadSettings = {},
-                  int pictureCount = 65);
+                  int pictureCount = BuiltInPictureCount);
 
     const ControlState& State(ControlId id) const { return controls_.State(id); }
     // The picture of a list entry: its species' BitmapIndex, -1 for none.

@@ -18,7 +18,7 @@ struct OptionsDialogServices {
     // Picture `index` of the picture list: 16 x 16, transparent where its
     // mask is set; a null image for an index outside the list.
     std::function<QImage(int index)> Picture;
-    int PictureCount = 65;
+    int PictureCount = BuiltInPictureCount;
     // Re-reads the working copies when the dialog is created.
     std::function<void(Settings&)> LoadSettings;
     std::function<void(QWidget* parent)> ShowAbout;

@@ -6,10 +6,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +19,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -651,12 +646,12 @@ bool QtOptionsDialog::ChoosePicture(PictureChooser& chooser) {
 }
 
 void QtOptionsDialog::ShowHelp() {
+    // The program finds the manual (OpenManual); without it there is none.
     if (services_.ShowHelp) {
         services_.ShowHelp(this);
-        return;
+    } else {
+        QApplication::beep();
     }
-    const QString manual = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Tavones Daro.html"));
-    if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual))) QApplication::beep();
 }
 
 void QtOptionsDialog::ShowAbout() {

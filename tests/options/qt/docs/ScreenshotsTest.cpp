@@ -1,6 +1,6 @@
 #include <QTabWidget>
 
-#include "QtOptionsFixture.h"
+#include "../QtOptionsFixture.h"
 #include "options/PictureChooser.h"
 #include "options/TFmEvoOptions.h"
 #include "options/qt/QtPictureChooser.h"
