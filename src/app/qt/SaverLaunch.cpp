@@ -10,14 +10,14 @@
 #include "app/DataModule.h"
 #include "app/HooksPasswordGate.h"
 #include "app/PasswordHooks.h"
-#include "saver/qt/TfmTavlyMainForm.h"
+#include "saver/qt/QtSaverWindow.h"
 
 namespace tavones {
 namespace {
 
-std::optional<TfmTavlyMainForm::Config> ConfigFor(const CommandLine& commandLine) {
+std::optional<QtSaverWindow::Config> ConfigFor(const CommandLine& commandLine) {
     const StartupState& startup = commandLine.Startup;
-    TfmTavlyMainForm::Config config;
+    QtSaverWindow::Config config;
     config.Seed = commandLine.Seed;
     config.ShowFrameRate = commandLine.ShowFrameRate;
     switch (commandLine.Display) {
@@ -48,18 +48,18 @@ std::optional<TfmTavlyMainForm::Config> ConfigFor(const CommandLine& commandLine
 }  // namespace
 
 int RunSaverWindow(DataModule& data, const CommandLine& commandLine) {
-    const std::optional<TfmTavlyMainForm::Config> config = ConfigFor(commandLine);
+    const std::optional<QtSaverWindow::Config> config = ConfigFor(commandLine);
     if (!config) return 0;
     PasswordHooks hooks(data.Startup(), data.Platform());
     HooksPasswordGate gate(data.Startup(), hooks);
-    TfmTavlyMainForm form(data.CurrentSettings(), &gate, *config);
+    QtSaverWindow window(data.CurrentSettings(), &gate, *config);
     // A host window that is already gone: nothing ran, the run ends.
-    if (!form.FormCreate()) return 0;
+    if (!window.FormCreate()) return 0;
 
     QEventLoop loop;
-    QObject::connect(&form, &TfmTavlyMainForm::Closed, &loop, &QEventLoop::quit);
-    QObject::connect(&form, &TfmTavlyMainForm::HostWindowGone, &form, [&data, &form] {
-        form.FormDestroy();
+    QObject::connect(&window, &QtSaverWindow::Closed, &loop, &QEventLoop::quit);
+    QObject::connect(&window, &QtSaverWindow::HostWindowGone, &window, [&data, &window] {
+        window.FormDestroy();
         int status = 0;
         try {
             data.Finish();
@@ -72,7 +72,7 @@ int RunSaverWindow(DataModule& data, const CommandLine& commandLine) {
         std::_Exit(status);
     });
     loop.exec();
-    form.FormDestroy();
+    window.FormDestroy();
     return 0;
 }
 
