@@ -83,17 +83,12 @@ int RunProgram(int argc, char** argv, FrontEnd* frontEnd) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 
-    if (frontEnd != nullptr && !frontEnd->CanOpenWindows()) frontEnd = nullptr;
-
     CommandLine commandLine;
-    {
-        LinuxPlatformServices parsePlatform(frontEnd);
-        try {
-            commandLine = ParseArguments(args, ReadEnvironment, parsePlatform);
-        } catch (const CommandLineError& error) {
-            std::fprintf(stderr, "tavones-daro: %s (try --help)\n", error.what());
-            return 2;
-        }
+    try {
+        commandLine = ParseArguments(args, ReadEnvironment);
+    } catch (const CommandLineError& error) {
+        std::fprintf(stderr, "tavones-daro: %s (try --help)\n", error.what());
+        return 2;
     }
     if (commandLine.ShowHelp) {
         std::fputs(UsageText().c_str(), stdout);
@@ -126,14 +121,18 @@ int RunProgram(int argc, char** argv, FrontEnd* frontEnd) {
         return status;
     }
 
-    if (frontEnd == nullptr) {
+    if (frontEnd == nullptr || !frontEnd->CanOpenWindows()) {
         std::fputs("tavones-daro: no windows can be shown (no display, or a build without them); "
                    "only --headless and --contact-sheet work\n",
                    stderr);
         return 2;
     }
 
+    // Before anything asks the window system: the front end may pick it by
+    // the command line.
+    frontEnd->Prepare(commandLine);
     LinuxPlatformServices platform(frontEnd);
+    RecordOwnerWindow(commandLine, platform);
     const StartupState& startup = commandLine.Startup;
     DataModule data(startup, platform, OpenStore(settingsPath, fileSystem), platform.PrimaryScreenWidth(),
                     !startup.IsPreview);

@@ -17,6 +17,7 @@ public:
     ~QtFrontEnd() override;
 
     bool CanOpenWindows() override;
+    void Prepare(const CommandLine& commandLine) override;
     int RunSettingsDialog(DataModule& data) override;
     int RunSaver(DataModule& data, const CommandLine& commandLine) override;
     void ShowError(const std::string& message) override;
@@ -29,6 +30,7 @@ private:
     int& argc_;
     char** argv_;
     std::unique_ptr<QApplication> application_;
+    bool needsX11_ = false;  // decided by Prepare, used when the application is made
 };
 
 }  // namespace tavones

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 
 #include "app/CommandLine.h"
+#include "app/CommandLineParser.h"
 #include "app/DataModule.h"
 #include "app/HooksPasswordGate.h"
 #include "app/PasswordHooks.h"
@@ -76,16 +77,9 @@ int RunSaverWindow(DataModule& data, const CommandLine& commandLine) {
     return 0;
 }
 
-bool NeedsX11(const std::vector<std::string>& args, const char* xscreensaverWindow) {
+bool NeedsX11(const CommandLine& commandLine, const char* xscreensaverWindow) {
     if (xscreensaverWindow != nullptr && *xscreensaverWindow != '\0') return true;
-    for (const std::string& arg : args) {
-        if (arg == "-root" || arg == "--root" || arg == "-window-id" || arg == "--window-id" ||
-            arg.starts_with("--window-id=") || arg.starts_with("--root="))
-            return true;
-    }
-    // "/p ID" and its spellings: the preview's host is an X11 window.
-    if (args.size() >= 2 && args[0].size() == 2 && (args[0][1] == 'p' || args[0][1] == 'P')) return true;
-    return false;
+    return DrawsIntoForeignWindow(commandLine);
 }
 
 }  // namespace tavones
