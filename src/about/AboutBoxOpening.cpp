@@ -1,6 +1,6 @@
 #include "about/AboutBoxOpening.h"
 
-#include "about/AboutBoxPresenter.h"
+#include "about/TZanAboutBox.h"
 #include "about/MakerDetails.h"
 
 namespace tavones {
@@ -9,7 +9,7 @@ std::string AboutComment() {
     return "A Simple Daro Simulator Screen Saver.\r" + std::string(kMakerDetails.acknowledgement);
 }
 
-void FillAndShowAboutBox(AboutBoxPresenter& box, const Bitmap* picture) {
+void FillAndShowAboutBox(TZanAboutBox& box, const Bitmap* picture) {
     box.SetPicture(picture);
     box.ArrangeTextArea();
     box.SetProductName(kAboutProductName);

@@ -4,7 +4,7 @@
 
 namespace tavones {
 
-class AboutBoxPresenter;
+class TZanAboutBox;
 class Bitmap;
 
 // The texts the settings dialog puts into the about box.
@@ -19,6 +19,6 @@ std::string AboutComment();
 // What the settings dialog's About button does once it has made a fresh box
 // (the picture may be null): fills the box in order and shows it modally.
 // The caller owns the box and the picture and frees both on every way out.
-void FillAndShowAboutBox(AboutBoxPresenter& box, const Bitmap* picture);
+void FillAndShowAboutBox(TZanAboutBox& box, const Bitmap* picture);
 
 }  // namespace tavones

@@ -1,10 +1,13 @@
 #include "app/CommandLineParser.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string_view>
 
 #include "app/CommandLineError.h"
+#include "app/LongOptionTable.h"
 #include "app/OverrideOptionTable.h"
 #include "store/SettingsTable.h"
 #include "util/Text.h"
@@ -49,44 +52,64 @@ HeadlessOptions::Size ParseSize(const std::string& text, const std::string& opti
                            std::to_string(MaxHeadlessSide) + ")");
 }
 
-enum class Option {
-    Help, Version, Root, Window, WindowId, Settings, Seed, ContactSheet,
-    Headless, Iterations, Size, Trace, Frame, Preview, Save, Delay, Fps,
-};
-
-struct OptionSpec {
-    const char* Name;  // without the leading hyphens
-    Option Id;
-    bool TakesValue;
-};
-
-constexpr OptionSpec Options[] = {
-    {"help", Option::Help, false},          {"version", Option::Version, false},
-    {"root", Option::Root, false},          {"window", Option::Window, false},
-    {"window-id", Option::WindowId, true},  {"settings", Option::Settings, true},
-    {"seed", Option::Seed, true},           {"contact-sheet", Option::ContactSheet, true},
-    {"headless", Option::Headless, false},  {"iterations", Option::Iterations, true},
-    {"size", Option::Size, true},           {"trace", Option::Trace, true},
-    {"frame", Option::Frame, true},         {"preview", Option::Preview, true},
-    {"save", Option::Save, false},          {"delay", Option::Delay, true},
-    {"fps", Option::Fps, false},
-};
+using Id = LongOption::Id;
 
 // Longest --delay accepted: ten seconds, far slower than the slowest tick.
 constexpr std::uint64_t MaxDelayMicroseconds = 10'000'000;
 
-const OptionSpec* FindOption(std::string_view name) {
-    for (const auto& option : Options) {
-        if (name == option.Name) return &option;
-    }
-    return nullptr;
+// XScreenSaver passes its options with one hyphen; every other single-hyphen
+// argument is a screen-saver switch ("-s").
+bool IsSingleHyphenOption(std::string_view argument) {
+    if (argument.size() < 2 || argument[0] != '-' || argument[1] == '-') return false;
+    const LongOption* option = FindLongOption(argument.substr(1));
+    return option != nullptr && option->SingleHyphen;
 }
 
-// XScreenSaver passes these with one hyphen; every other single-hyphen
-// argument is a screen-saver switch ("-s").
-bool IsXScreenSaverFlag(std::string_view argument) {
-    return argument == "-root" || argument == "-window" || argument == "-window-id";
+// The options of one scope, for messages.
+std::vector<std::string> OptionsOf(OptionScope scope) {
+    std::vector<std::string> names;
+    for (const auto& option : LongOptions()) {
+        if (option.Scope == scope) names.push_back(std::string("--") + option.Name);
+    }
+    return names;
 }
+
+// "a, b or c".
+std::string Alternatives(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+// The switches without the window system: ParseCommandLine less the
+// foreground window.
+StartupState ParseSwitches(const std::vector<std::string>& args) {
+    StartupState state;
+    if (args.empty()) {
+        state.SaverMode = smSettings;
+        return state;
+    }
+    const std::string sw = SwitchOf(args[0]);
+    const std::string second = args.size() == 2 ? args[1] : std::string();
+    if (sw.starts_with("C")) {
+        state.SaverMode = smHostSettings;
+    } else if (sw == "A" && args.size() >= 2) {
+        state.SaverMode = smChangePassword;
+        state.ParentWindow = HostHandle(second);
+    } else if (sw == "P" && args.size() >= 2) {
+        state.SaverMode = smPreview;
+        state.IsPreview = true;
+        state.ParentWindow = HostHandle(second);
+    } else {
+        state.SaverMode = smSaver;
+    }
+    return state;
+}
+
+bool RecordsOwnerWindow(tSaverMode mode) { return mode == smHostSettings || mode == smSaver; }
 
 // A saver option set for this run: the value checked against what the
 // option offers, stored as the settings file would hold it.
@@ -118,32 +141,12 @@ CommandLine::SettingOverride ParseOverride(const OverrideOption& option, bool ne
 }  // namespace
 
 StartupState ParseCommandLine(const std::vector<std::string>& args, PlatformServices& platform) {
-    StartupState state;
-    if (args.empty()) {
-        state.SaverMode = smSettings;
-        return state;
-    }
-    const std::string sw = SwitchOf(args[0]);
-    const std::string second = args.size() == 2 ? args[1] : std::string();
-    if (sw.starts_with("C")) {
-        state.SaverMode = smHostSettings;
-        state.OwnerWindow = platform.ForegroundWindow();
-    } else if (sw == "A" && args.size() >= 2) {
-        state.SaverMode = smChangePassword;
-        state.ParentWindow = HostHandle(second);
-    } else if (sw == "P" && args.size() >= 2) {
-        state.SaverMode = smPreview;
-        state.IsPreview = true;
-        state.ParentWindow = HostHandle(second);
-    } else {
-        state.SaverMode = smSaver;
-        state.OwnerWindow = platform.ForegroundWindow();
-    }
+    StartupState state = ParseSwitches(args);
+    if (RecordsOwnerWindow(state.SaverMode)) state.OwnerWindow = platform.ForegroundWindow();
     return state;
 }
 
-CommandLine ParseArguments(const std::vector<std::string>& args, const EnvironmentLookup& environment,
-                           PlatformServices& platform) {
+CommandLine ParseArguments(const std::vector<std::string>& args, const EnvironmentLookup& environment) {
     CommandLine line;
     std::vector<std::string> switches;
     bool root = false;
@@ -159,7 +162,7 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& argument = args[i];
         const bool isLong = argument.size() > 2 && argument.starts_with("--");
-        if (optionsEnded || (!isLong && !IsXScreenSaverFlag(argument))) {
+        if (optionsEnded || (!isLong && !IsSingleHyphenOption(argument))) {
             if (argument == "--" && !optionsEnded) {
                 optionsEnded = true;
                 continue;
@@ -173,12 +176,12 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
             inlineValue = std::string(name.substr(eq + 1));
             name = name.substr(0, eq);
         }
-        const OptionSpec* option = FindOption(name);
+        const LongOption* option = FindLongOption(name);
         const std::string shown = "--" + std::string(name);
         bool negated = false;
         const OverrideOption* override = (option == nullptr && isLong) ? FindOverrideOption(name, &negated) : nullptr;
         if (option == nullptr && override == nullptr) throw CommandLineError("unknown option '" + argument + "'");
-        const bool takesValue = option ? option->TakesValue : override->Shape != OverrideOption::Form::Switch;
+        const bool takesValue = option ? option->Value != nullptr : override->Shape != OverrideOption::Form::Switch;
         std::string value;
         if (takesValue) {
             if (inlineValue) value = *inlineValue;
@@ -194,54 +197,51 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
             if (firstOverride.empty()) firstOverride = shown;
             continue;
         }
-        switch (option->Id) {
-        case Option::Help: line.ShowHelp = true; break;
-        case Option::Version: line.ShowVersion = true; break;
-        case Option::Root: root = true; break;
-        case Option::Window: window = true; break;
-        case Option::WindowId: windowId = ParseWindowId(value, "for --window-id"); break;
-        case Option::Settings: line.SettingsFile = value; break;
-        case Option::Seed: {
+        switch (option->Which) {
+        case Id::Help: line.ShowHelp = true; break;
+        case Id::Version: line.ShowVersion = true; break;
+        case Id::Root: root = true; break;
+        case Id::Window: window = true; break;
+        case Id::WindowId: windowId = ParseWindowId(value, "for --window-id"); break;
+        case Id::Settings: line.SettingsFile = value; break;
+        case Id::Seed: {
             const auto seed = ParseUnsigned(value, std::numeric_limits<std::uint64_t>::max());
             if (!seed) throw CommandLineError("invalid seed '" + value + "' (expected 0 to 18446744073709551615)");
             line.Seed = *seed;
             break;
         }
-        case Option::ContactSheet: line.ContactSheetFile = value; break;
-        case Option::Headless: headless = true; break;
-        case Option::Iterations: {
+        case Id::ContactSheet: line.ContactSheetFile = value; break;
+        case Id::Headless: headless = true; break;
+        case Id::Iterations: {
             const auto count =
                 ParseUnsigned(value, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), false);
             if (!count) throw CommandLineError("invalid iteration count '" + value + "'");
             iterations = static_cast<std::int64_t>(*count);
             break;
         }
-        case Option::Size: {
+        case Id::Size: {
             const auto size = ParseSize(value, shown);
             headlessOptions.Width = size.Width;
             headlessOptions.Height = size.Height;
             break;
         }
-        case Option::Trace: headlessOptions.TraceFile = value; break;
-        case Option::Frame: headlessOptions.FrameFile = value; break;
-        case Option::Preview: headlessOptions.Preview = ParseSize(value, shown); break;
-        case Option::Save: headlessOptions.Save = true; break;
-        case Option::Delay: {
+        case Id::Trace: headlessOptions.TraceFile = value; break;
+        case Id::Frame: headlessOptions.FrameFile = value; break;
+        case Id::Preview: headlessOptions.Preview = ParseSize(value, shown); break;
+        case Id::Save: headlessOptions.Save = true; break;
+        case Id::Delay: {
             const auto delay = ParseUnsigned(value, MaxDelayMicroseconds, false);
             if (!delay)
                 throw CommandLineError("invalid delay '" + value + "' (expected 0 to " +
                                        std::to_string(MaxDelayMicroseconds) + " microseconds)");
             line.SettingOverrides.push_back(
                 {SaverOptionsSection, "Timer Tick", std::to_string(TimerTickForDelay(static_cast<long long>(*delay)))});
-            if (firstOverride.empty()) firstOverride = shown;
             break;
         }
-        case Option::Fps: line.ShowFrameRate = true; break;
+        case Id::Fps: line.ShowFrameRate = true; break;
         }
-        const bool headlessOnly = option->Id == Option::Iterations || option->Id == Option::Size ||
-                                  option->Id == Option::Trace || option->Id == Option::Frame ||
-                                  option->Id == Option::Preview || option->Id == Option::Save;
-        if (headlessOnly && firstHeadlessOnly.empty()) firstHeadlessOnly = shown;
+        if (option->Scope == OptionScope::HeadlessOnly && firstHeadlessOnly.empty()) firstHeadlessOnly = shown;
+        if (option->Scope == OptionScope::RunSetting && firstOverride.empty()) firstOverride = shown;
     }
 
     if (line.ShowHelp || line.ShowVersion) return line;
@@ -253,8 +253,8 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
     if (headless && !iterations) throw CommandLineError("--headless needs --iterations N");
     if (headless && contactSheet) throw CommandLineError("--headless and --contact-sheet cannot be combined");
     if ((headless || contactSheet) && display)
-        throw CommandLineError(std::string(headless ? "--headless" : "--contact-sheet") +
-                               " cannot be combined with --root, --window-id or --window");
+        throw CommandLineError(std::string(headless ? "--headless" : "--contact-sheet") + " cannot be combined with " +
+                               Alternatives(OptionsOf(OptionScope::Display)));
     if (window && (root || windowId)) throw CommandLineError("--window cannot be combined with --root or --window-id");
     if ((headless || contactSheet || display) && !switches.empty())
         throw CommandLineError("unexpected argument '" + switches.front() + "'");
@@ -272,15 +272,19 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
     }
     if (contactSheet) return line;
     if (!display) {
-        line.Startup = ParseCommandLine(switches, platform);
+        line.Startup = ParseSwitches(switches);
         // The settings modes save what the dialog edits; a value set for one
         // run would be saved with it, or undo the dialog's change.
         const tSaverMode mode = line.Startup.SaverMode;
         const bool saverRun = mode == smSaver || mode == smPreview;
         const std::string firstSaverOnly = !firstOverride.empty() ? firstOverride : line.ShowFrameRate ? "--fps" : "";
-        if (!saverRun && !firstSaverOnly.empty())
-            throw CommandLineError("option " + firstSaverOnly +
-                                   " applies only to a saver run (/s, /p, --root, --window-id, --window or --headless)");
+        if (!saverRun && !firstSaverOnly.empty()) {
+            std::vector<std::string> runs = {"/s", "/p"};
+            for (const auto& name : OptionsOf(OptionScope::Display)) runs.push_back(name);
+            runs.push_back("--headless");
+            throw CommandLineError("option " + firstSaverOnly + " applies only to a saver run (" + Alternatives(runs) +
+                                   ")");
+        }
         return line;
     }
 
@@ -301,64 +305,101 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
         line.Display = SaverDisplay::OrdinaryWindow;
     }
     line.Startup.SaverMode = smSaver;
-    line.Startup.OwnerWindow = platform.ForegroundWindow();
     return line;
 }
 
+void RecordOwnerWindow(CommandLine& commandLine, PlatformServices& platform) {
+    // A headless run is smSaver too, but has no window to own.
+    if (commandLine.Headless || !RecordsOwnerWindow(commandLine.Startup.SaverMode)) return;
+    commandLine.Startup.OwnerWindow = platform.ForegroundWindow();
+}
+
+bool DrawsIntoForeignWindow(const CommandLine& commandLine) {
+    if (commandLine.Display == SaverDisplay::HostWindow || commandLine.Display == SaverDisplay::RootWindow) return true;
+    // The preview's host names its window (a preview with none draws nothing).
+    return commandLine.Startup.SaverMode == smPreview;
+}
+
+namespace {
+
+// The column the help text of every entry starts in.
+constexpr std::size_t HelpColumn = 28;
+
+// One entry of the help: the synopsis, then the help from HelpColumn (on a
+// line of its own when the synopsis reaches it), each further line of the
+// help indented as far.
+void AddEntry(std::string& text, const std::string& synopsis, std::string_view help) {
+    const std::string indent(HelpColumn, ' ');
+    const std::string start = "  " + synopsis;
+    text += start;
+    text += start.size() < HelpColumn ? std::string(HelpColumn - start.size(), ' ') : "\n" + indent;
+    for (const char c : help) {
+        text += c;
+        if (c == '\n') text += indent;
+    }
+    text += '\n';
+}
+
+// The options of `scopes`, in the table's order.
+void AddOptions(std::string& text, std::initializer_list<OptionScope> scopes) {
+    for (const auto& option : LongOptions()) {
+        if (std::find(scopes.begin(), scopes.end(), option.Scope) == scopes.end()) continue;
+        std::string synopsis = std::string("--") + option.Name;
+        if (option.Value) synopsis += std::string(" ") + option.Value;
+        if (option.SingleHyphen) synopsis += ", " + synopsis.substr(1);
+        AddEntry(text, synopsis, option.Help);
+    }
+}
+
+void AddSection(std::string& text, const char* heading, std::initializer_list<OptionScope> scopes) {
+    text += "\n";
+    text += heading;
+    text += "\n";
+    AddOptions(text, scopes);
+}
+
+// A saver setting for one run: its values, what it is and its default.
+void AddOverride(std::string& text, const OverrideOption& option) {
+    std::string synopsis = std::string("--") + option.Name;
+    std::string detail;
+    switch (option.Shape) {
+    case OverrideOption::Form::Number: {
+        const NumberRange range = RangeOf(option);
+        synopsis += " N";
+        detail = " (" + std::to_string(range.Low) + " to " + std::to_string(range.High) + ")";
+        break;
+    }
+    case OverrideOption::Form::Switch: synopsis += ", --no-" + std::string(option.Name); break;
+    case OverrideOption::Form::Direction:
+        synopsis += " " + std::string(option.FalseWord) + "|" + option.TrueWord;
+        break;
+    }
+    std::string shownDefault = DefaultArgument(option);
+    if (option.Shape == OverrideOption::Form::Switch) shownDefault = shownDefault == "true" ? "on" : "off";
+    AddEntry(text, synopsis,
+             std::string(option.Help != nullptr ? option.Help : option.Label) + detail + ", default " + shownDefault);
+}
+
+}  // namespace
+
 std::string UsageText() {
     std::string text =
-           "Usage: tavones-daro [SWITCH [WINDOW]] [OPTIONS]\n"
-           "An artificial-life screen saver.\n"
-           "\n"
-           "Screen-saver switches (as screen-saver hosts pass them):\n"
-           "  (none)            open the settings dialog\n"
-           "  /c, /c:WINDOW     open the settings dialog for the host\n"
-           "  /s                run full screen\n"
-           "  /p WINDOW         run as a preview inside WINDOW\n"
-           "  /a WINDOW         change the screen-saver password (does nothing on Linux)\n"
-           "\n"
-           "XScreenSaver and desktop:\n"
-           "  --root, -root             draw into $XSCREENSAVER_WINDOW, else the root window\n"
-           "  --window-id ID, -window-id ID\n"
-           "                            draw into window ID (decimal or 0xHEX)\n"
-           "  --window, -window         run in an ordinary window (Esc or q closes it)\n"
-           "\n"
-           "Options:\n"
-           "  --settings FILE           use FILE instead of\n"
-           "                            $XDG_CONFIG_HOME/zandrel/Tavones Daro.ini\n"
-           "  --seed S                  seed the random generator (saver and headless)\n"
-           "  --contact-sheet FILE.png  write all 65 pictures with their indices\n"
-           "  --headless --iterations N [--seed S] [--size WxH] [--settings FILE]\n"
-           "             [--trace FILE.csv] [--frame FILE.png] [--preview WxH] [--save]\n"
-           "                            run N steps without a window (default size 1024x768);\n"
-           "                            settings are saved only with --save\n"
-           "  --help                    show this text\n"
-           "  --version                 show the version\n"
-           "\n"
-           "Settings for one saver run (the settings file keeps its own values):\n";
-    for (const auto& option : OverrideOptions()) {
-        std::string synopsis = std::string("  --") + option.Name;
-        std::string detail;
-        switch (option.Shape) {
-        case OverrideOption::Form::Number: {
-            const NumberRange range = RangeOf(option);
-            synopsis += " N";
-            detail = " (" + std::to_string(range.Low) + " to " + std::to_string(range.High) + ")";
-            break;
-        }
-        case OverrideOption::Form::Switch: synopsis += ", --no-" + std::string(option.Name); break;
-        case OverrideOption::Form::Direction:
-            synopsis += " " + std::string(option.FalseWord) + "|" + option.TrueWord;
-            break;
-        }
-        text += synopsis;
-        text += synopsis.size() < 28 ? std::string(28 - synopsis.size(), ' ') : "\n" + std::string(28, ' ');
-        std::string shownDefault = DefaultArgument(option);
-        if (option.Shape == OverrideOption::Form::Switch) shownDefault = shownDefault == "true" ? "on" : "off";
-        text += option.Label + detail + ", default " + shownDefault + "\n";
-    }
-    text += "  --delay MICROSECONDS      XScreenSaver's frame delay, as the nearest simulation speed\n"
-            "  --fps                     show the frame rate and CPU load in the panel\n";
+        "Usage: tavones-daro [SWITCH [WINDOW]] [OPTIONS]\n"
+        "An artificial-life screen saver.\n"
+        "\n"
+        "Screen-saver switches (as screen-saver hosts pass them):\n"
+        "  (none)            open the settings dialog\n"
+        "  /c, /c:WINDOW     open the settings dialog for the host\n"
+        "  /s                run full screen\n"
+        "  /p WINDOW         run as a preview inside WINDOW\n"
+        "  /a WINDOW         change the screen-saver password (does nothing on Linux)\n";
+    AddSection(text, "XScreenSaver and desktop:", {OptionScope::Display});
+    AddSection(text, "Options:", {OptionScope::AnyRun});
+    AddSection(text, "Runs without a window:", {OptionScope::WindowlessRun});
+    AddSection(text, "Headless runs (--headless --iterations N, and any of these):", {OptionScope::HeadlessOnly});
+    text += "\nSettings for one saver run (the settings file keeps its own values):\n";
+    for (const auto& option : OverrideOptions()) AddOverride(text, option);
+    AddOptions(text, {OptionScope::RunSetting, OptionScope::WindowedRun});
     return text;
 }
 

@@ -22,13 +22,24 @@ StartupState ParseCommandLine(const std::vector<std::string>& args, PlatformServ
 using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
 
 // The whole command line: the long options (and XScreenSaver's single-hyphen
-// -root, -window-id, -window) are taken out, the remaining arguments go to
-// ParseCommandLine. Throws CommandLineError for an unknown long option, a bad
-// or missing value, or options that cannot go together.
-CommandLine ParseArguments(const std::vector<std::string>& args, const EnvironmentLookup& environment,
-                           PlatformServices& platform);
+// -root, -window-id, -window) are taken out, the remaining arguments are the
+// screen-saver switches as ParseCommandLine reads them. Throws
+// CommandLineError for an unknown long option, a bad or missing value, or
+// options that cannot go together. No window system is asked: the owner
+// window stays 0 until RecordOwnerWindow.
+CommandLine ParseArguments(const std::vector<std::string>& args, const EnvironmentLookup& environment);
 
-// The --help text, lines ending in '\n'.
+// Records the foreground window as the owner in the modes that keep it
+// (smHostSettings, smSaver with a window); asks `platform` for nothing
+// otherwise.
+void RecordOwnerWindow(CommandLine& commandLine, PlatformServices& platform);
+
+// True when the run draws into a window another program made: a preview's
+// host window, a screen-saver host's window or the root window. A toolkit
+// may have to pick its window system by it before it starts.
+bool DrawsIntoForeignWindow(const CommandLine& commandLine);
+
+// The --help text from the option tables, lines ending in '\n'.
 std::string UsageText();
 
 // Largest width or height accepted for --size and --preview, in pixels.

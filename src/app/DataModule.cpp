@@ -8,7 +8,6 @@ namespace tavones {
 DataModule::DataModule(const StartupState& startup, PlatformServices& platform, std::unique_ptr<SettingsStore> store,
                        int screenWidth, bool saveAtEnd)
     : startup_(startup), platform_(platform), store_(std::move(store)), saveAtEnd_(saveAtEnd) {
-    helpFile_ = platform_.ProgramDirectory() + "Tavones Daro.html";
     DetectSystem(startup_, platform_);
     settings_.ManagePictures = true;
     LoadSettings(settings_, *store_, screenWidth);

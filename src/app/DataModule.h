@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "app/CommandLine.h"
 #include "app/PlatformServices.h"
@@ -41,9 +40,6 @@ public:
     const StartupState& Startup() const { return startup_; }
     PlatformServices& Platform() { return platform_; }
     SettingsStore& Store() { return *store_; }
-    // The manual beside the program: "Tavones Daro.html".
-    const std::string& HelpFile() const { return helpFile_; }
-    bool SavesAtEnd() const { return saveAtEnd_; }
 
 private:
     StartupState startup_;
@@ -51,7 +47,6 @@ private:
     std::unique_ptr<SettingsStore> store_;
     Settings settings_;
     RunOverrides overrides_;
-    std::string helpFile_;
     bool saveAtEnd_;
     bool finished_ = false;
 };

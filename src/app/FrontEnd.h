@@ -20,6 +20,10 @@ public:
     // RunProgram ends window modes with a message instead of calling the
     // methods below.
     virtual bool CanOpenWindows() = 0;
+    // The parsed command line of a window mode, before any method below is
+    // called: a front end that must choose its window system by the run
+    // (see DrawsIntoForeignWindow) does so here.
+    virtual void Prepare(const CommandLine&) {}
 
     // smSettings and smHostSettings: the settings dialog over data's working
     // copies (owned by data.Startup().OwnerWindow in smHostSettings).

@@ -16,6 +16,8 @@ struct OverrideOption {
     const char* ValueName;  // the value in "Saver Options": "Timer Tick"
     Form Shape;
     const char* Label;      // the settings window's caption
+    // --help's words, where the caption would mislead about the number.
+    const char* Help = nullptr;
     // Number: the slider's end captions; null for a spin button.
     const char* LowLabel = nullptr;
     const char* HighLabel = nullptr;

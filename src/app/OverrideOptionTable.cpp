@@ -34,7 +34,7 @@ constexpr std::array<OverrideOption, 16> Table = {{
     {.Name = "vert-scroll-step", .ValueName = "Vert Scroll Step", .Shape = F::Number,
      .Label = "Vertical step (pixels)"},
     {.Name = "scroll-delay", .ValueName = "Scroll Delay", .Shape = F::Number, .Label = "Scroll speed",
-     .LowLabel = "Slow", .HighLabel = "Fast", .Inverted = true},
+     .Help = "Scroll every Nth step, 1 is fastest", .LowLabel = "Slow", .HighLabel = "Fast", .Inverted = true},
     {.Name = "show-activity", .ValueName = "Show Activity", .Shape = F::Switch, .Label = "Show run statistics"},
     {.Name = "show-census", .ValueName = "Show Census", .Shape = F::Switch, .Label = "Show census"},
     {.Name = "show-legend", .ValueName = "Show Legend", .Shape = F::Switch, .Label = "Show legend"},

@@ -14,10 +14,4 @@ void PasswordHooks::ChangeSaverPassword() {
     if (startup_.IsWin95Family) platform_.ChangeScreenSavePassword(startup_.ParentWindow);
 }
 
-bool PasswordHooks::MayClose() {
-    ReadUsePassword();
-    if (startup_.IsWin95Family && usePassword_ && startup_.SaverMode == smSaver) return VerifySaverPassword();
-    return true;
-}
-
 }  // namespace tavones

@@ -21,11 +21,6 @@ public:
     // Asks the system to change the password (Windows 95 family only).
     void ChangeSaverPassword();
 
-    // The decision for one close request: reads the setting anew, and asks
-    // for the password only in the Windows 95 family's full-screen saver
-    // with the password on.
-    bool MayClose();
-
     bool UsePassword() const { return usePassword_; }
 
 private:

@@ -68,17 +68,12 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 
-    if (frontEnd != nullptr && !frontEnd->CanOpenWindows()) frontEnd = nullptr;
-
     CommandLine commandLine;
-    {
-        const std::unique_ptr<PlatformServices> parsePlatform = host.Services(frontEnd, 1024);
-        try {
-            commandLine = ParseArguments(args, ReadEnvironment, *parsePlatform);
-        } catch (const CommandLineError& error) {
-            std::fprintf(stderr, "tavones-daro: %s (try --help)\n", error.what());
-            return 2;
-        }
+    try {
+        commandLine = ParseArguments(args, ReadEnvironment);
+    } catch (const CommandLineError& error) {
+        std::fprintf(stderr, "tavones-daro: %s (try --help)\n", error.what());
+        return 2;
     }
     if (commandLine.ShowHelp) {
         std::fputs(UsageText().c_str(), stdout);
@@ -111,14 +106,18 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
         return status;
     }
 
-    if (frontEnd == nullptr) {
+    if (frontEnd == nullptr || !frontEnd->CanOpenWindows()) {
         std::fputs("tavones-daro: no windows can be shown (no display, or a build without them); "
                    "only --headless and --contact-sheet work\n",
                    stderr);
         return 2;
     }
 
+    // Before anything asks the window system: the front end may pick it by
+    // the command line.
+    frontEnd->Prepare(commandLine);
     const std::unique_ptr<PlatformServices> platform = host.Services(frontEnd, 1024);
+    RecordOwnerWindow(commandLine, *platform);
     const StartupState& startup = commandLine.Startup;
     DataModule data(startup, *platform, OpenStore(settingsPath, fileSystem), platform->PrimaryScreenWidth(),
                     !startup.IsPreview);

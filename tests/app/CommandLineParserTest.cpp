@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 
 #include "FakePlatformServices.h"
 #include "app/CommandLineError.h"
 #include "app/CommandLineParser.h"
+#include "app/LongOptionTable.h"
+#include "app/OverrideOptionTable.h"
 
 namespace tavones {
 namespace {
@@ -25,7 +28,9 @@ CommandLine ParseAll(const std::vector<std::string>& args, std::map<std::string,
         if (found == env.end()) return std::nullopt;
         return found->second;
     };
-    return ParseArguments(args, lookup, platform);
+    CommandLine line = ParseArguments(args, lookup);
+    RecordOwnerWindow(line, platform);
+    return line;
 }
 
 TEST(ParseCommandLine, ScreenSaverSwitches) {
@@ -222,6 +227,186 @@ TEST(ParseArguments, MessagesNameTheProblem) {
     EXPECT_EQ(messageOf({"--seed"}), "option --seed needs a value");
     EXPECT_EQ(messageOf({"--window-id", "abc"}), "invalid window id 'abc' for --window-id");
     EXPECT_EQ(messageOf({"--headless"}), "--headless needs --iterations N");
+}
+
+// A value each option taking one accepts, for the tests that go through the
+// whole table.
+std::string SampleValue(const LongOption& option) {
+    static const std::map<std::string, std::string> samples = {
+        {"settings", "s.ini"}, {"seed", "1"},       {"window-id", "5"},   {"contact-sheet", "c.png"},
+        {"iterations", "1"},   {"size", "10x10"},   {"trace", "t.csv"},   {"frame", "f.png"},
+        {"preview", "10x10"},  {"delay", "10000"},
+    };
+    const auto found = samples.find(option.Name);
+    return found != samples.end() ? found->second : std::string();
+}
+
+// `args`, then the option (with a value when it takes one).
+std::vector<std::string> With(std::vector<std::string> args, const LongOption& option) {
+    args.push_back(std::string("--") + option.Name);
+    if (option.Value != nullptr) args.push_back(SampleValue(option));
+    return args;
+}
+
+std::string MessageOf(const std::vector<std::string>& args) {
+    try {
+        ParseAll(args);
+    } catch (const CommandLineError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST(ParseArguments, EachOptionIsCheckedByItsScope) {
+    for (const LongOption& option : LongOptions()) {
+        if (option.Value != nullptr) {
+            ASSERT_FALSE(SampleValue(option).empty()) << option.Name << " needs a sample";
+        }
+        const std::string shown = std::string("--") + option.Name;
+        const auto headless = With({"--headless", "--iterations", "1"}, option);
+        switch (option.Scope) {
+        case OptionScope::AnyRun:
+        case OptionScope::WindowlessRun: break;
+        case OptionScope::Display:
+            EXPECT_EQ(MessageOf(headless), "--headless cannot be combined with --root, --window-id or --window")
+                << shown;
+            EXPECT_EQ(ParseAll(With({}, option)).Startup.SaverMode, smSaver) << shown;
+            break;
+        case OptionScope::HeadlessOnly:
+            EXPECT_EQ(MessageOf(With({}, option)), "option " + shown + " needs --headless");
+            EXPECT_TRUE(ParseAll(headless).Headless) << shown;
+            break;
+        case OptionScope::RunSetting:
+            EXPECT_FALSE(ParseAll(headless).SettingOverrides.empty()) << shown;
+            [[fallthrough]];
+        case OptionScope::WindowedRun:
+            EXPECT_EQ(MessageOf(With({"/c"}, option)),
+                      "option " + shown +
+                          " applies only to a saver run (/s, /p, --root, --window-id, --window or --headless)");
+            EXPECT_NO_THROW(ParseAll(With({"--root"}, option))) << shown;
+            break;
+        }
+    }
+    EXPECT_EQ(MessageOf({"--headless", "--iterations", "1", "--fps"}), "--fps needs a window; --headless has none");
+}
+
+// The help's entries, each from its synopsis to the next one, with runs of
+// spaces and line ends made one space.
+std::map<std::string, std::vector<std::string>> UsageEntries() {
+    std::map<std::string, std::vector<std::string>> entries;
+    std::istringstream in(UsageText());
+    std::string line;
+    std::string current;
+    while (std::getline(in, line)) {
+        if (line.starts_with("  --")) {
+            current = line.substr(2, line.find_first_of(" ,", 2) - 2);
+            entries[current].push_back({});
+        } else if (line.empty() || !line.starts_with("   ")) {
+            current.clear();
+            continue;
+        }
+        if (current.empty()) continue;
+        std::istringstream words(line);
+        std::string word;
+        while (words >> word) entries[current].back() += (entries[current].back().empty() ? "" : " ") + word;
+    }
+    return entries;
+}
+
+std::string OneLine(const std::string& text) {
+    std::istringstream words(text);
+    std::string out;
+    std::string word;
+    while (words >> word) out += (out.empty() ? "" : " ") + word;
+    return out;
+}
+
+TEST(UsageText, EveryOptionHasOneEntryWithItsHelp) {
+    auto entries = UsageEntries();
+    for (const LongOption& option : LongOptions()) {
+        const std::string shown = std::string("--") + option.Name;
+        ASSERT_EQ(entries[shown].size(), 1u) << shown;
+        const std::string& entry = entries[shown].front();
+        EXPECT_NE(entry.find(OneLine(option.Help)), std::string::npos) << entry;
+        if (option.Value != nullptr) {
+            EXPECT_TRUE(entry.starts_with(shown + " " + option.Value)) << entry;
+        }
+        if (option.SingleHyphen) {
+            EXPECT_NE(entry.find(", " + shown.substr(1)), std::string::npos) << entry;
+        }
+        entries.erase(shown);
+    }
+    for (const OverrideOption& option : OverrideOptions()) {
+        const std::string shown = std::string("--") + option.Name;
+        ASSERT_EQ(entries[shown].size(), 1u) << shown;
+        entries.erase(shown);
+    }
+    for (const auto& [name, found] : entries) ADD_FAILURE() << "the help lists " << name << ", which is no option";
+}
+
+TEST(UsageText, TheScrollDelayIsADelay) {
+    const std::string usage = UsageText();
+    EXPECT_NE(usage.find("  --scroll-delay N          Scroll every Nth step, 1 is fastest (1 to 21), default 4\n"),
+              std::string::npos)
+        << usage;
+    // Long synopses put the help on a line of its own, at the same column.
+    EXPECT_NE(usage.find("  --window-id ID, -window-id ID\n                            draw into window ID"),
+              std::string::npos);
+}
+
+TEST(DrawsIntoForeignWindow, OnlyRunsIntoWindowsOthersMade) {
+    struct Case {
+        std::vector<std::string> args;
+        std::map<std::string, std::string> env;
+        bool foreign;
+    };
+    const Case cases[] = {
+        {{"/p", "1234"}, {}, true},
+        {{"-P", "0x400007"}, {}, true},
+        {{"--seed", "5", "/p", "7"}, {}, true},  // options may come first
+        {{"/p", "window"}, {}, true},           // a preview, though of nothing
+        {{"/p"}, {}, false},                    // no window: the full-screen saver
+        {{"/s"}, {}, false},
+        {{"/c"}, {}, false},
+        {{}, {}, false},
+        {{"--window"}, {}, false},
+        {{"--root"}, {}, true},
+        {{"-root"}, {{"XSCREENSAVER_WINDOW", "0x600008"}}, true},
+        {{"-window-id", "0x600008"}, {}, true},
+        {{"--window-id=42"}, {}, true},
+        {{"--headless", "--iterations", "1"}, {}, false},
+        {{"--contact-sheet", "c.png"}, {}, false},
+        {{"--help", "--root"}, {}, false},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const auto& a : c.args) shown += a + " ";
+        EXPECT_EQ(DrawsIntoForeignWindow(ParseAll(c.args, c.env)), c.foreign) << shown;
+    }
+}
+
+TEST(RecordOwnerWindow, AsksOnlyInTheModesThatKeepIt) {
+    struct Case {
+        std::vector<std::string> args;
+        bool asks;
+    };
+    const Case cases[] = {
+        {{"/s"}, true},          {{"/c"}, true},       {{"--root"}, true},
+        {{"--window"}, true},    {{}, false},          {{"/p", "5"}, false},
+        {{"/a", "5"}, false},    {{"--headless", "--iterations", "1"}, false},
+        {{"--contact-sheet", "c.png"}, false},         {{"--help"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const auto& a : c.args) shown += a + " ";
+        CommandLine line = ParseArguments(c.args, [](const char*) { return std::optional<std::string>(); });
+        EXPECT_EQ(line.Startup.OwnerWindow, 0u) << shown;  // parsing alone asks no window system
+        FakePlatformServices platform;
+        platform.Foreground = Foreground;
+        RecordOwnerWindow(line, platform);
+        EXPECT_EQ(platform.ForegroundQueries, c.asks ? 1 : 0) << shown;
+        EXPECT_EQ(line.Startup.OwnerWindow, c.asks ? Foreground : 0u) << shown;
+    }
 }
 
 }  // namespace

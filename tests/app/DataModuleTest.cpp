@@ -40,7 +40,6 @@ TEST(DataModule, LoadsAtStartAndSavesAtTheEnd) {
     EXPECT_EQ(data.CurrentSettings().CreatureProperties[0].StartingCount, 8);
     for (const auto& record : data.CurrentSettings().CreatureProperties) EXPECT_NE(record.Picture, nullptr);
     EXPECT_EQ(platform.RunningFlagCalls, std::vector<bool>{true});
-    EXPECT_EQ(data.HelpFile(), "/opt/tavones/Tavones Daro.html");
     EXPECT_EQ(memory.SectionCount(), 0u);
 
     data.CurrentSettings().SaverOptions.Evolution = true;

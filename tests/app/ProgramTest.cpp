@@ -24,8 +24,15 @@ public:
     std::vector<std::string> Errors;
     CommandLine SaverCommandLine;
     int Status = 0;
+    // Prepare and the questions only the window system answers, in order.
+    std::vector<std::string> Asked;
+    CommandLine Prepared;
 
     bool CanOpenWindows() override { return Windows; }
+    void Prepare(const CommandLine& commandLine) override {
+        Asked.push_back("prepare");
+        Prepared = commandLine;
+    }
     int RunSettingsDialog(DataModule& data) override {
         Calls.push_back("dialog");
         data.CurrentSettings().SaverOptions.TimerTick = 17;
@@ -38,8 +45,14 @@ public:
         return Status;
     }
     void ShowError(const std::string& message) override { Errors.push_back(message); }
-    int ScreenWidth() override { return 1280; }
-    WindowHandle ForegroundWindow() override { return 4321; }
+    int ScreenWidth() override {
+        Asked.push_back("screen");
+        return 1280;
+    }
+    WindowHandle ForegroundWindow() override {
+        Asked.push_back("foreground");
+        return 4321;
+    }
 };
 
 int RunWith(std::vector<std::string> args, FrontEnd* frontEnd) {
@@ -86,6 +99,23 @@ TEST(RunProgram, TheSaverGetsTheWholeCommandLine) {
     EXPECT_EQ(frontEnd.SaverCommandLine.Startup.SaverMode, smSaver);
     EXPECT_EQ(frontEnd.SaverCommandLine.Startup.OwnerWindow, 4321u);
     EXPECT_NE(TempFolder::Read(temp / "s.ini").find("Timer Tick=18\n"), std::string::npos);
+}
+
+// A toolkit picks its window system when first asked; it must know the run
+// by then.
+TEST(RunProgram, TheFrontEndIsPreparedBeforeTheWindowSystemIsAsked) {
+    TempFolder temp;
+    FakeFrontEnd frontEnd;
+    EXPECT_EQ(RunWith({"--window-id", "99", "--settings", temp / "s.ini"}, &frontEnd), 0);
+    EXPECT_EQ(frontEnd.Asked, (std::vector<std::string>{"prepare", "foreground", "screen"}));
+    EXPECT_EQ(frontEnd.Prepared.Display, SaverDisplay::HostWindow);
+    EXPECT_EQ(frontEnd.Prepared.DisplayWindow, 99u);
+
+    FakeFrontEnd headless;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunWith({"--headless", "--iterations", "0", "--settings", temp / "s.ini"}, &headless), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(headless.Asked.empty());
 }
 
 TEST(RunProgram, ASaveErrorIsShownWithAFullStop) {

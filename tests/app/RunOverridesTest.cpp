@@ -5,7 +5,6 @@
 #include <map>
 
 #include "../store/TempFolder.h"
-#include "FakePlatformServices.h"
 #include "app/CommandLineError.h"
 #include "app/CommandLineParser.h"
 #include "app/DataModule.h"
@@ -20,8 +19,7 @@ namespace tavones {
 namespace {
 
 CommandLine ParseAll(const std::vector<std::string>& args) {
-    FakePlatformServices platform;
-    return ParseArguments(args, [](const char*) { return std::optional<std::string>(); }, platform);
+    return ParseArguments(args, [](const char*) { return std::optional<std::string>(); });
 }
 
 using Overrides = std::vector<std::pair<std::string, std::string>>;
@@ -103,8 +101,9 @@ TEST(RunOverrideOptions, UsageListsEveryOptionWithItsDefault) {
         const std::string name = std::string("--") + option.Name;
         const auto at = usage.find("  " + name + (option.Shape == OverrideOption::Form::Switch ? "," : " "));
         ASSERT_NE(at, std::string::npos) << name;
-        const std::string line = usage.substr(at, usage.find('\n', usage.find(option.Label, at)) - at);
-        EXPECT_NE(line.find(option.Label), std::string::npos) << line;
+        const char* help = option.Help != nullptr ? option.Help : option.Label;
+        const std::string line = usage.substr(at, usage.find('\n', usage.find(help, at)) - at);
+        EXPECT_NE(line.find(help), std::string::npos) << line;
     }
     EXPECT_NE(usage.find("Simulation speed (1 to 20), default 10\n"), std::string::npos);
     EXPECT_NE(usage.find("Evolve species that die out, default off\n"), std::string::npos);

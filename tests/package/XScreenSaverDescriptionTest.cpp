@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "../app/FakePlatformServices.h"
 #include "app/CommandLineParser.h"
 #include "app/OverrideOptionTable.h"
 #include "app/RunOverrides.h"
@@ -51,8 +50,7 @@ std::vector<std::string> Words(const std::string& text) {
 CommandLine Parse(const std::string& arg) {
     std::vector<std::string> args{"--root"};
     for (auto& word : Words(arg)) args.push_back(word);
-    FakePlatformServices platform;
-    return ParseArguments(args, [](const char*) { return std::optional<std::string>(); }, platform);
+    return ParseArguments(args, [](const char*) { return std::optional<std::string>(); });
 }
 
 // The default saver options with `arg` applied for the run.

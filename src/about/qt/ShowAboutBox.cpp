@@ -5,13 +5,13 @@
 #include "about/AboutBoxOpening.h"
 #include "about/AboutPicture.h"
 #include "about/qt/QtAboutServices.h"
-#include "about/qt/TZanAboutBox.h"
+#include "about/qt/QtAboutBox.h"
 
 namespace tavones {
 
 void ShowAboutBox(QWidget* parent, AboutServices& services) {
     const Bitmap picture = AboutPicture();
-    const auto box = std::make_unique<TZanAboutBox>(parent, services);
+    const auto box = std::make_unique<QtAboutBox>(parent, services);
     FillAndShowAboutBox(box->Presenter(), picture.Empty() ? nullptr : &picture);
 }
 

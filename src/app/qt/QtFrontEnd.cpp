@@ -30,9 +30,7 @@ QApplication& QtFrontEnd::Application() {
         // Preview and screen-saver hosts name X11 windows; only Qt's X11
         // platform can draw into them, whatever the session prefers.
         const char* display = std::getenv("DISPLAY");
-        if (display != nullptr && *display != '\0' &&
-            NeedsX11(std::vector<std::string>(argv_ + 1, argv_ + argc_), std::getenv("XSCREENSAVER_WINDOW")))
-            qputenv("QT_QPA_PLATFORM", "xcb");
+        if (display != nullptr && *display != '\0' && needsX11_) qputenv("QT_QPA_PLATFORM", "xcb");
         application_ = std::make_unique<QApplication>(argc_, argv_);
         QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
         QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
@@ -48,6 +46,10 @@ bool QtFrontEnd::CanOpenWindows() {
         if (value != nullptr && *value != '\0') return true;
     }
     return false;
+}
+
+void QtFrontEnd::Prepare(const CommandLine& commandLine) {
+    needsX11_ = NeedsX11(commandLine, std::getenv("XSCREENSAVER_WINDOW"));
 }
 
 int QtFrontEnd::RunSettingsDialog(DataModule& data) {

@@ -19,6 +19,7 @@ public:
     ~QtFrontEnd() override;
 
     bool CanOpenWindows() override;
+    void Prepare(const CommandLine& commandLine) override;
     int RunSettingsDialog(DataModule& data) override;
     int RunSaver(DataModule& data, const CommandLine& commandLine) override;
     void ShowError(const std::string& message) override;
@@ -32,6 +33,7 @@ private:
     char** argv_;
     HostSystem& host_;
     std::unique_ptr<QApplication> application_;
+    bool needsX11_ = false;  // decided by Prepare, used when the application is made
 };
 
 }  // namespace tavones

@@ -7,18 +7,19 @@
 #include <QEventLoop>
 
 #include "app/CommandLine.h"
+#include "app/CommandLineParser.h"
 #include "app/DataModule.h"
 #include "app/HooksPasswordGate.h"
 #include "app/HostSystem.h"
 #include "app/PasswordHooks.h"
-#include "saver/qt/TfmTavlyMainForm.h"
+#include "saver/qt/QtSaverWindow.h"
 
 namespace tavones {
 namespace {
 
-std::optional<TfmTavlyMainForm::Config> ConfigFor(const CommandLine& commandLine) {
+std::optional<QtSaverWindow::Config> ConfigFor(const CommandLine& commandLine) {
     const StartupState& startup = commandLine.Startup;
-    TfmTavlyMainForm::Config config;
+    QtSaverWindow::Config config;
     config.Seed = commandLine.Seed;
     config.ShowFrameRate = commandLine.ShowFrameRate;
     switch (commandLine.Display) {
@@ -49,18 +50,18 @@ std::optional<TfmTavlyMainForm::Config> ConfigFor(const CommandLine& commandLine
 }  // namespace
 
 int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem& host) {
-    const std::optional<TfmTavlyMainForm::Config> config = ConfigFor(commandLine);
+    const std::optional<QtSaverWindow::Config> config = ConfigFor(commandLine);
     if (!config) return 0;
     PasswordHooks hooks(data.Startup(), data.Platform());
     HooksPasswordGate gate(data.Startup(), hooks);
-    TfmTavlyMainForm form(data.CurrentSettings(), &gate, *config, host.Fonts(), host.LocalTime());
+    QtSaverWindow window(data.CurrentSettings(), &gate, *config, host.Fonts(), host.LocalTime());
     // A host window that is already gone: nothing ran, the run ends.
-    if (!form.FormCreate()) return 0;
+    if (!window.FormCreate()) return 0;
 
     QEventLoop loop;
-    QObject::connect(&form, &TfmTavlyMainForm::Closed, &loop, &QEventLoop::quit);
-    QObject::connect(&form, &TfmTavlyMainForm::HostWindowGone, &form, [&data, &form] {
-        form.FormDestroy();
+    QObject::connect(&window, &QtSaverWindow::Closed, &loop, &QEventLoop::quit);
+    QObject::connect(&window, &QtSaverWindow::HostWindowGone, &window, [&data, &window] {
+        window.FormDestroy();
         int status = 0;
         try {
             data.Finish();
@@ -73,20 +74,13 @@ int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem&
         std::_Exit(status);
     });
     loop.exec();
-    form.FormDestroy();
+    window.FormDestroy();
     return 0;
 }
 
-bool NeedsX11(const std::vector<std::string>& args, const char* xscreensaverWindow) {
+bool NeedsX11(const CommandLine& commandLine, const char* xscreensaverWindow) {
     if (xscreensaverWindow != nullptr && *xscreensaverWindow != '\0') return true;
-    for (const std::string& arg : args) {
-        if (arg == "-root" || arg == "--root" || arg == "-window-id" || arg == "--window-id" ||
-            arg.starts_with("--window-id=") || arg.starts_with("--root="))
-            return true;
-    }
-    // "/p ID" and its spellings: the preview's host is an X11 window.
-    if (args.size() >= 2 && args[0].size() == 2 && (args[0][1] == 'p' || args[0][1] == 'P')) return true;
-    return false;
+    return DrawsIntoForeignWindow(commandLine);
 }
 
 }  // namespace tavones

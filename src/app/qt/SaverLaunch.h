@@ -1,8 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace tavones {
 
@@ -17,10 +15,10 @@ struct CommandLine;
 // here and the process ends at once.
 int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem& host);
 
-// True when the arguments name X11 windows (a preview's host window, the
-// screen-saver host's flags or $XSCREENSAVER_WINDOW, given as
-// `xscreensaverWindow`, may be null): Qt must then use its X11 platform even
-// where the session asks for another.
-bool NeedsX11(const std::vector<std::string>& args, const char* xscreensaverWindow);
+// True when the run draws into X11 windows (DrawsIntoForeignWindow), or runs
+// under XScreenSaver ($XSCREENSAVER_WINDOW, given as `xscreensaverWindow`,
+// may be null): Qt must then use its X11 platform even where the session
+// asks for another.
+bool NeedsX11(const CommandLine& commandLine, const char* xscreensaverWindow);
 
 }  // namespace tavones

@@ -119,7 +119,7 @@ void SaverSurface::keyPressEvent(QKeyEvent* event) { emit KeyPressed(event->key(
 
 bool SaverSurface::event(QEvent* event) {
     if (event->type() == QEvent::Close) {
-        // The form decides whether and how to close; the window stays until then.
+        // The saver window decides whether and how to close; the window stays until then.
         event->ignore();
         emit CloseRequested();
         return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/CommandLine.h"
+#include "app/CommandLineParser.h"
 #include "app/qt/SaverLaunch.h"
 
 namespace tavones {
@@ -13,22 +15,19 @@ TEST(NeedsX11Test, OnlyRunsThatNameX11WindowsInsistOnX11) {
     };
     const Case cases[] = {
         {{"/p", "1234"}, nullptr, true},
-        {{"-P", "0x400007"}, nullptr, true},
-        {{"/p"}, nullptr, false},  // no window: the full-screen saver
+        {{"--root"}, nullptr, true},
         {{"/s"}, nullptr, false},
         {{"--window"}, nullptr, false},
         {{}, nullptr, false},
-        {{"--root"}, nullptr, true},
-        {{"-root"}, nullptr, true},
-        {{"-window-id", "0x600008"}, nullptr, true},
-        {{"--window-id=42"}, nullptr, true},
-        {{"/s"}, "0x600008", true},
+        {{"/s"}, "0x600008", true},  // run by XScreenSaver, whose windows are X11's
         {{"/s"}, "", false},
     };
     for (const Case& c : cases) {
         std::string line;
         for (const std::string& a : c.args) line += a + " ";
-        EXPECT_EQ(NeedsX11(c.args, c.xscreensaverWindow), c.needs) << line << (c.xscreensaverWindow ? c.xscreensaverWindow : "");
+        const CommandLine commandLine = ParseArguments(c.args, [](const char*) { return std::optional<std::string>(); });
+        EXPECT_EQ(NeedsX11(commandLine, c.xscreensaverWindow), c.needs)
+            << line << (c.xscreensaverWindow ? c.xscreensaverWindow : "");
     }
 }
 

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <vector>
 
-#include "about/AboutBoxPresenter.h"
+#include "about/TZanAboutBox.h"
 #include "about/AboutBoxView.h"
 
 class QLabel;
@@ -22,16 +22,16 @@ class LinkLabel;
 // The about box: a picture, the product name and version centred beside it,
 // a comment, the maker's details and two links (problem-report mail, web
 // page). Laid out in the pixels of its design and kept at those pixels on any
-// screen (see AboutBoxPresenter::FormActivate). Controls carry the object
+// screen (see TZanAboutBox::FormActivate). Controls carry the object
 // names of the design (Panel, ProgramIcon, LblProductName, ...).
-class TZanAboutBox : public QDialog, public AboutBoxView {
+class QtAboutBox : public QDialog, public AboutBoxView {
     Q_OBJECT
 public:
     // `services` must outlive the box.
-    TZanAboutBox(QWidget* parent, AboutServices& services);
-    ~TZanAboutBox() override;
+    QtAboutBox(QWidget* parent, AboutServices& services);
+    ~QtAboutBox() override;
 
-    AboutBoxPresenter& Presenter() { return presenter_; }
+    TZanAboutBox& Presenter() { return presenter_; }
 
     // AboutBoxView
     void SetPicture(const Bitmap& picture) override;
@@ -81,7 +81,7 @@ private:
     void Relayout();
     QLabel* CentredLabelWidget(CentredLabel label) const;
 
-    AboutBoxPresenter presenter_;
+    TZanAboutBox presenter_;
     std::vector<Placed> placed_;
     double scale_ = 1.0;
     QImage picture_;

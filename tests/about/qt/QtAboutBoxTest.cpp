@@ -1,6 +1,6 @@
 // The about box's Qt view. To refresh the screenshot in docs/, from the
 // worktree's top after building test_about_qt:
-//   TAVONES_ABOUT_SCREENSHOT=docs/about.png QT_QPA_PLATFORM=offscreen build/dev/tests/test_about_qt --gtest_filter=ZanAboutBox.RendersItsDesignSize
+//   TAVONES_ABOUT_SCREENSHOT=docs/about.png QT_QPA_PLATFORM=offscreen build/dev/tests/test_about_qt --gtest_filter=QtAboutBoxTest.RendersItsDesignSize
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,7 +19,7 @@
 #include "about/AboutBoxOpening.h"
 #include "about/AboutPicture.h"
 #include "about/MakerDetails.h"
-#include "about/qt/TZanAboutBox.h"
+#include "about/qt/QtAboutBox.h"
 
 namespace tavones {
 
@@ -44,11 +44,11 @@ private:
 [[maybe_unused]] const auto* const kQtApplication =
     ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
-struct ZanAboutBox : ::testing::Test {
+struct QtAboutBoxTest : ::testing::Test {
 
     // Everything the About button does but the modal showing.
     void Fill() {
-        AboutBoxPresenter& p = box->Presenter();
+        TZanAboutBox& p = box->Presenter();
         p.SetPicture(&picture);
         p.ArrangeTextArea();
         p.SetProductName(kAboutProductName);
@@ -79,14 +79,14 @@ struct ZanAboutBox : ::testing::Test {
 
     FakeAboutServices services;
     Bitmap picture = AboutPicture();
-    std::unique_ptr<TZanAboutBox> box = std::make_unique<TZanAboutBox>(nullptr, services);
+    std::unique_ptr<QtAboutBox> box = std::make_unique<QtAboutBox>(nullptr, services);
 };
 
 int TextWidth(const QLabel* label) { return QFontMetrics(label->font()).horizontalAdvance(label->text()); }
 
 }  // namespace
 
-TEST_F(ZanAboutBox, CentresNameAndVersionInTheBandBesideThePicture) {
+TEST_F(QtAboutBoxTest, CentresNameAndVersionInTheBandBesideThePicture) {
     Fill();
     EXPECT_EQ(box->Presenter().TextLeft(), 101);
     EXPECT_EQ(box->Presenter().TextWidth(), 273);
@@ -106,7 +106,7 @@ TEST_F(ZanAboutBox, CentresNameAndVersionInTheBandBesideThePicture) {
     EXPECT_EQ(box->windowTitle(), "Tavones Daro");
 }
 
-TEST_F(ZanAboutBox, EveryTextFitsItsPlace) {
+TEST_F(QtAboutBoxTest, EveryTextFitsItsPlace) {
     Fill();
     // Fixed labels must hold the maker's details at their fonts.
     for (const char* name : {"LblWrittenBy", "LblCompany", "Label1"}) {
@@ -125,7 +125,7 @@ TEST_F(ZanAboutBox, EveryTextFitsItsPlace) {
     EXPECT_LE(comment->heightForWidth(comment->width()), 50);
 }
 
-TEST_F(ZanAboutBox, KeepsItsDesignPixelsAndScalesOnlyOnce) {
+TEST_F(QtAboutBoxTest, KeepsItsDesignPixelsAndScalesOnlyOnce) {
     Fill();
     EXPECT_EQ(box->size(), QSize(398, 410));
     EXPECT_EQ(box->ScreenPixelsPerInch(), 96);  // the offscreen screen: no scaling to undo
@@ -148,8 +148,8 @@ TEST_F(ZanAboutBox, KeepsItsDesignPixelsAndScalesOnlyOnce) {
 // Qt scales a 120-per-inch screen by 1.25; the box must still cover its
 // design's device pixels, and activating it again must not shrink it further.
 // The scale is fixed when the application starts, so this runs in a child.
-TEST_F(ZanAboutBox, KeepsItsDevicePixelsOnAScreenAt120PerInch) {
-    const char* self = "ZanAboutBox.KeepsItsDevicePixelsOnAScreenAt120PerInch";
+TEST_F(QtAboutBoxTest, KeepsItsDevicePixelsOnAScreenAt120PerInch) {
+    const char* self = "QtAboutBoxTest.KeepsItsDevicePixelsOnAScreenAt120PerInch";
     if (qEnvironmentVariable("QT_SCALE_FACTOR") != "1.25") {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -171,7 +171,7 @@ TEST_F(ZanAboutBox, KeepsItsDevicePixelsOnAScreenAt120PerInch) {
     box->hide();
 }
 
-TEST_F(ZanAboutBox, OkClosesEscapeDoesNot) {
+TEST_F(QtAboutBoxTest, OkClosesEscapeDoesNot) {
     Fill();
     bool visibleAfterEscape = false;
     QWidget* focused = nullptr;
@@ -189,7 +189,7 @@ TEST_F(ZanAboutBox, OkClosesEscapeDoesNot) {
     EXPECT_EQ(box->result(), QDialog::Accepted);
 }
 
-TEST_F(ZanAboutBox, MailLabelComposesOneReportPerClick) {
+TEST_F(QtAboutBoxTest, MailLabelComposesOneReportPerClick) {
     Fill();
     services.owner = "Ann & Bob?";
     Click(Control("LblEmail"), /*twice=*/true);
@@ -207,14 +207,14 @@ TEST_F(ZanAboutBox, MailLabelComposesOneReportPerClick) {
     EXPECT_EQ(services.beeps, 2);
 }
 
-TEST_F(ZanAboutBox, WebLabelOpensTheConfiguredAddress) {
+TEST_F(QtAboutBoxTest, WebLabelOpensTheConfiguredAddress) {
     Fill();
     Click(Control("Label4"), /*twice=*/true);
     EXPECT_EQ(services.openedUrls, std::vector<std::string>{std::string(kMakerDetails.webAddress)});
     EXPECT_EQ(Control<QLabel>("Label4")->text().toStdString(), kMakerDetails.webAddress);
 }
 
-TEST_F(ZanAboutBox, RendersItsDesignSize) {
+TEST_F(QtAboutBoxTest, RendersItsDesignSize) {
     Fill();
     const QImage shot = box->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(398, 410));

@@ -1,4 +1,4 @@
-#include "about/qt/TZanAboutBox.h"
+#include "about/qt/QtAboutBox.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -55,7 +55,7 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 }  // namespace
 
-TZanAboutBox::TZanAboutBox(QWidget* parent, AboutServices& services)
+QtAboutBox::QtAboutBox(QWidget* parent, AboutServices& services)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       presenter_(*this, services) {
@@ -136,12 +136,12 @@ TZanAboutBox::TZanAboutBox(QWidget* parent, AboutServices& services)
     okButton_->setFocus();
 }
 
-TZanAboutBox::~TZanAboutBox() {
+QtAboutBox::~QtAboutBox() {
     while (waitCursors_ > 0) SetWaitCursor(false);
 }
 
-TZanAboutBox::Placed& TZanAboutBox::Add(QWidget* widget, const char* name, QRect design, int fontPixels,
-                                        bool bold, bool sizesToText) {
+QtAboutBox::Placed& QtAboutBox::Add(QWidget* widget, const char* name, QRect design, int fontPixels,
+                                    bool bold, bool sizesToText) {
     widget->setObjectName(QString::fromLatin1(name));
     QFont font = SansFont();
     font.setBold(bold);
@@ -149,20 +149,20 @@ TZanAboutBox::Placed& TZanAboutBox::Add(QWidget* widget, const char* name, QRect
     return placed_.back();
 }
 
-TZanAboutBox::Placed& TZanAboutBox::Find(const QWidget* widget) {
+QtAboutBox::Placed& QtAboutBox::Find(const QWidget* widget) {
     for (Placed& placed : placed_) {
         if (placed.widget == widget) return placed;
     }
     return placed_.front();  // every control is added at construction
 }
 
-const TZanAboutBox::Placed& TZanAboutBox::Find(const QWidget* widget) const {
-    return const_cast<TZanAboutBox*>(this)->Find(widget);
+const QtAboutBox::Placed& QtAboutBox::Find(const QWidget* widget) const {
+    return const_cast<QtAboutBox*>(this)->Find(widget);
 }
 
-QLabel* TZanAboutBox::StaticLabel(QWidget* parent, const char* name, QRect design, int fontPixels,
-                                  bool bold, const QColor& colour, const QString& text,
-                                  Qt::Alignment alignment) {
+QLabel* QtAboutBox::StaticLabel(QWidget* parent, const char* name, QRect design, int fontPixels,
+                                bool bold, const QColor& colour, const QString& text,
+                                Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
@@ -172,7 +172,7 @@ QLabel* TZanAboutBox::StaticLabel(QWidget* parent, const char* name, QRect desig
     return label;
 }
 
-void TZanAboutBox::SizeToText(Placed& placed) {
+void QtAboutBox::SizeToText(Placed& placed) {
     QFont font = placed.font;
     font.setPixelSize(placed.fontPixels);
     const QFontMetrics metrics(font);
@@ -181,7 +181,7 @@ void TZanAboutBox::SizeToText(Placed& placed) {
     placed.design.setHeight(std::max(placed.design.height(), metrics.height()));
 }
 
-void TZanAboutBox::Place(Placed& placed) {
+void QtAboutBox::Place(Placed& placed) {
     const auto scaled = [this](int value) { return static_cast<int>(std::lround(value * scale_)); };
     const QRect& d = placed.design;
     const QRect rect(scaled(d.left()), scaled(d.top()), scaled(d.right() + 1) - scaled(d.left()),
@@ -200,17 +200,17 @@ void TZanAboutBox::Place(Placed& placed) {
     }
 }
 
-void TZanAboutBox::Relayout() {
+void QtAboutBox::Relayout() {
     setFixedSize(static_cast<int>(std::lround(kClientWidth * scale_)),
                  static_cast<int>(std::lround(kClientHeight * scale_)));
     for (Placed& placed : placed_) Place(placed);
 }
 
-QLabel* TZanAboutBox::CentredLabelWidget(CentredLabel label) const {
+QLabel* QtAboutBox::CentredLabelWidget(CentredLabel label) const {
     return label == CentredLabel::ProductName ? lblProductName_ : lblVersion_;
 }
 
-void TZanAboutBox::SetPicture(const Bitmap& picture) {
+void QtAboutBox::SetPicture(const Bitmap& picture) {
     picture_ = QImage(picture.Width(), picture.Height(), QImage::Format_ARGB32);
     for (int y = 0; y < picture.Height(); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(picture_.scanLine(y));
@@ -219,15 +219,15 @@ void TZanAboutBox::SetPicture(const Bitmap& picture) {
     Place(Find(programIcon_));
 }
 
-int TZanAboutBox::ProgramIconRight() const { return Find(programIcon_).design.right() + 1; }
+int QtAboutBox::ProgramIconRight() const { return Find(programIcon_).design.right() + 1; }
 
-int TZanAboutBox::PanelClientWidth() const { return Find(panel_).design.width(); }
+int QtAboutBox::PanelClientWidth() const { return Find(panel_).design.width(); }
 
-int TZanAboutBox::GroupBoxClientWidth() const { return Find(groupBox1_).design.width(); }
+int QtAboutBox::GroupBoxClientWidth() const { return Find(groupBox1_).design.width(); }
 
-int TZanAboutBox::ClientWidth() const { return kClientWidth; }
+int QtAboutBox::ClientWidth() const { return kClientWidth; }
 
-void TZanAboutBox::SetLabelText(CentredLabel label, const std::string& text) {
+void QtAboutBox::SetLabelText(CentredLabel label, const std::string& text) {
     QLabel* widget = CentredLabelWidget(label);
     widget->setText(QString::fromStdString(text));
     Placed& placed = Find(widget);
@@ -235,25 +235,25 @@ void TZanAboutBox::SetLabelText(CentredLabel label, const std::string& text) {
     Place(placed);
 }
 
-std::string TZanAboutBox::LabelText(CentredLabel label) const {
+std::string QtAboutBox::LabelText(CentredLabel label) const {
     return CentredLabelWidget(label)->text().toStdString();
 }
 
-int TZanAboutBox::LabelWidth(CentredLabel label) const {
+int QtAboutBox::LabelWidth(CentredLabel label) const {
     return Find(CentredLabelWidget(label)).design.width();
 }
 
-void TZanAboutBox::SetLabelLeft(CentredLabel label, int left) {
+void QtAboutBox::SetLabelLeft(CentredLabel label, int left) {
     Placed& placed = Find(CentredLabelWidget(label));
     placed.design.moveLeft(left);
     Place(placed);
 }
 
-void TZanAboutBox::SetCaption(const std::string& caption) {
+void QtAboutBox::SetCaption(const std::string& caption) {
     setWindowTitle(QString::fromStdString(caption));
 }
 
-void TZanAboutBox::SetComment(const std::string& text, int left, int top, int width) {
+void QtAboutBox::SetComment(const std::string& text, int left, int top, int width) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -263,14 +263,14 @@ void TZanAboutBox::SetComment(const std::string& text, int left, int top, int wi
     Place(placed);
 }
 
-bool TZanAboutBox::IsShowing() const { return isVisible(); }
+bool QtAboutBox::IsShowing() const { return isVisible(); }
 
-void TZanAboutBox::BringToFront() {
+void QtAboutBox::BringToFront() {
     raise();
     activateWindow();
 }
 
-AboutBoxView::ModalResult TZanAboutBox::ShowModal() {
+AboutBoxView::ModalResult QtAboutBox::ShowModal() {
     // Centred on the desktop the box will show on.
     if (QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
         QRect frame = rect();
@@ -280,23 +280,23 @@ AboutBoxView::ModalResult TZanAboutBox::ShowModal() {
     return exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::None;
 }
 
-void TZanAboutBox::Hide() { hide(); }
+void QtAboutBox::Hide() { hide(); }
 
-int TZanAboutBox::LayoutPixelsPerInch() const { return kQtLogicalPixelsPerInch; }
+int QtAboutBox::LayoutPixelsPerInch() const { return kQtLogicalPixelsPerInch; }
 
-int TZanAboutBox::ScreenPixelsPerInch() const {
+int QtAboutBox::ScreenPixelsPerInch() const {
     const QScreen* shownOn = screen();
     const qreal ratio = shownOn != nullptr ? shownOn->devicePixelRatio() : devicePixelRatioF();
     return static_cast<int>(std::lround(kQtLogicalPixelsPerInch * ratio));
 }
 
-void TZanAboutBox::ScaleBy(int multiplier, int divisor) {
+void QtAboutBox::ScaleBy(int multiplier, int divisor) {
     if (multiplier <= 0 || divisor <= 0) return;
     scale_ = scale_ * multiplier / divisor;
     Relayout();
 }
 
-void TZanAboutBox::SetWaitCursor(bool waiting) {
+void QtAboutBox::SetWaitCursor(bool waiting) {
     if (waiting) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ++waitCursors_;
@@ -306,7 +306,7 @@ void TZanAboutBox::SetWaitCursor(bool waiting) {
     }
 }
 
-void TZanAboutBox::keyPressEvent(QKeyEvent* event) {
+void QtAboutBox::keyPressEvent(QKeyEvent* event) {
     // The box has no cancel button: Esc does nothing.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
@@ -315,13 +315,13 @@ void TZanAboutBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TZanAboutBox::showEvent(QShowEvent* event) {
+void QtAboutBox::showEvent(QShowEvent* event) {
     // Before the first paint, so the box never shows at the wrong size.
     presenter_.FormActivate();
     QDialog::showEvent(event);
 }
 
-void TZanAboutBox::changeEvent(QEvent* event) {
+void QtAboutBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) presenter_.FormActivate();
     QDialog::changeEvent(event);
 }

@@ -1,4 +1,4 @@
-#include "about/AboutBoxPresenter.h"
+#include "about/TZanAboutBox.h"
 
 #include "about/AboutServices.h"
 #include "about/ProblemReport.h"
@@ -32,11 +32,11 @@ private:
 
 }  // namespace
 
-AboutBoxPresenter::AboutBoxPresenter(AboutBoxView& view, AboutServices& services,
-                                     const MakerDetails& maker)
+TZanAboutBox::TZanAboutBox(AboutBoxView& view, AboutServices& services,
+                           const MakerDetails& maker)
     : view_(view), services_(services), maker_(maker) {}
 
-void AboutBoxPresenter::SetPicture(const Bitmap* picture) {
+void TZanAboutBox::SetPicture(const Bitmap* picture) {
     if (picture != nullptr) {
         view_.SetPicture(*picture);
         ArrangeTextArea();
@@ -46,33 +46,33 @@ void AboutBoxPresenter::SetPicture(const Bitmap* picture) {
     }
 }
 
-void AboutBoxPresenter::ArrangeTextArea() {
+void TZanAboutBox::ArrangeTextArea() {
     textLeft_ = view_.ProgramIconRight();
     textWidth_ = view_.PanelClientWidth() - textLeft_;
 }
 
-void AboutBoxPresenter::PlaceCentred(AboutBoxView::CentredLabel label, const std::string& text) {
+void TZanAboutBox::PlaceCentred(AboutBoxView::CentredLabel label, const std::string& text) {
     view_.SetLabelText(label, text);
     // Integer division truncates toward zero, also for a label wider than the band.
     view_.SetLabelLeft(label, textLeft_ + (textWidth_ - view_.LabelWidth(label)) / 2);
 }
 
-void AboutBoxPresenter::SetProductName(const std::string& text) {
+void TZanAboutBox::SetProductName(const std::string& text) {
     PlaceCentred(AboutBoxView::CentredLabel::ProductName, text);
 }
 
-void AboutBoxPresenter::SetVersion(const std::string& text) {
+void TZanAboutBox::SetVersion(const std::string& text) {
     PlaceCentred(AboutBoxView::CentredLabel::Version, text);
 }
 
-void AboutBoxPresenter::SetTitle(const std::string& text) { view_.SetCaption(text); }
+void TZanAboutBox::SetTitle(const std::string& text) { view_.SetCaption(text); }
 
-void AboutBoxPresenter::SetComment(const std::string& text) {
+void TZanAboutBox::SetComment(const std::string& text) {
     view_.SetComment(text, kCommentMargin, kCommentTop,
                      view_.GroupBoxClientWidth() - 2 * kCommentMargin);
 }
 
-void AboutBoxPresenter::ShowAbout() {
+void TZanAboutBox::ShowAbout() {
     if (view_.IsShowing()) {
         view_.BringToFront();
         return;
@@ -80,7 +80,7 @@ void AboutBoxPresenter::ShowAbout() {
     if (view_.ShowModal() == AboutBoxView::ModalResult::Ok) view_.Hide();
 }
 
-void AboutBoxPresenter::FormActivate() {
+void TZanAboutBox::FormActivate() {
     // The toolkit scaled the layout to the screen before the first showing;
     // undo that once so the box keeps its layout's pixel sizes. Later
     // activations (back from the mail client) must not scale again.
@@ -91,12 +91,12 @@ void AboutBoxPresenter::FormActivate() {
     if (layout > 0 && screen > 0 && layout != screen) view_.ScaleBy(layout, screen);
 }
 
-void AboutBoxPresenter::ReadRegisteredUser() {
+void TZanAboutBox::ReadRegisteredUser() {
     ownerName_ = services_.OwnerName();
     organizationName_ = services_.OrganizationName();
 }
 
-void AboutBoxPresenter::LblEmailClick() {
+void TZanAboutBox::LblEmailClick() {
     const ReportEnding ending(view_, services_);
     ReadRegisteredUser();
     const std::string product = view_.LabelText(AboutBoxView::CentredLabel::ProductName);
@@ -108,7 +108,7 @@ void AboutBoxPresenter::LblEmailClick() {
         ProblemReportNote(ownerName_, organizationName_, product, when)));
 }
 
-void AboutBoxPresenter::Label4DblClick() {
+void TZanAboutBox::Label4DblClick() {
     // Only the address the program was built with, and only a web address,
     // ever reaches the desktop.
     if (IsWebAddress(maker_.webAddress)) services_.OpenUrl(std::string(maker_.webAddress));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "about/AboutBoxOpening.h"
-#include "about/AboutBoxPresenter.h"
+#include "about/TZanAboutBox.h"
 #include "about/AboutPicture.h"
 #include "about/ManualLocation.h"
 #include "about/MakerDetails.h"
@@ -20,7 +20,7 @@ using Label = AboutBoxView::CentredLabel;
 struct AboutBoxFixture : ::testing::Test {
     FakeAboutBoxView view;
     FakeAboutServices services;
-    AboutBoxPresenter box{view, services};
+    TZanAboutBox box{view, services};
 };
 
 }  // namespace
@@ -103,7 +103,7 @@ TEST_F(AboutBoxFixture, ResolutionIsUndoneAtTheFirstActivationOnly) {
     for (const auto& c : cases) {
         FakeAboutBoxView fresh;
         fresh.screenPpi = c.screen;
-        AboutBoxPresenter freshBox(fresh, services);
+        TZanAboutBox freshBox(fresh, services);
         freshBox.FormActivate();
         freshBox.FormActivate();  // back from the mail client
         freshBox.LblEmailClick();
@@ -163,7 +163,7 @@ TEST_F(AboutBoxFixture, WebLinkOpensOnlyTheConfiguredWebAddress) {
         MakerDetails maker = kMakerDetails;
         maker.webAddress = address;
         FakeAboutServices fresh;
-        AboutBoxPresenter misconfigured(view, fresh, maker);
+        TZanAboutBox misconfigured(view, fresh, maker);
         misconfigured.Label4DblClick();
         EXPECT_TRUE(fresh.openedUrls.empty()) << address;
     }

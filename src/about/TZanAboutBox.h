@@ -13,10 +13,10 @@ class Bitmap;
 // The about box's logic: where the product name and version go, the comment's
 // place, the one-time resolution fix, showing the box, and its two links (the
 // problem-report mail and the maker's web page). Lives as long as its view.
-class AboutBoxPresenter {
+class TZanAboutBox {
 public:
-    AboutBoxPresenter(AboutBoxView& view, AboutServices& services,
-                      const MakerDetails& maker = kMakerDetails);
+    TZanAboutBox(AboutBoxView& view, AboutServices& services,
+                 const MakerDetails& maker = kMakerDetails);
 
     // With a picture: shows it and arranges the text area beside it; without
     // one, the text area is the box's whole width.

@@ -14,7 +14,6 @@
 #include "saver/SceneRenderer.h"
 #include "pictures/ImageList.h"
 #include "saver/SteadyMillisecondClock.h"
-#include "gfx/Color.h"
 
 class QTimer;
 class QWindow;
@@ -33,7 +32,7 @@ struct Settings;
 // The saver window: a thin Qt shell around the run loop (SaverRun) and the
 // scene renderer. It owns the windows frames are shown in, the step timer
 // and the input rules of its placement; everything else is the core's.
-class TfmTavlyMainForm : public QObject, private FrameRenderer {
+class QtSaverWindow : public QObject, private FrameRenderer {
     Q_OBJECT
 public:
     struct Config {
@@ -46,20 +45,17 @@ public:
     };
 
     // `settings`, `gate` (may be null: every close request is granted) and
-    // the clock of the run statistics must outlive the form.
-    TfmTavlyMainForm(Settings& settings, PasswordGate* gate, const Config& config, FontSource& fonts,
-                     TimeOfDaySource& localTime, QObject* parent = nullptr);
-    ~TfmTavlyMainForm() override;
+    // the clock of the run statistics must outlive the window.
+    QtSaverWindow(Settings& settings, PasswordGate* gate, const Config& config, FontSource& fonts,
+                  TimeOfDaySource& localTime, QObject* parent = nullptr);
+    ~QtSaverWindow() override;
 
     // CreateObjects, InitRun, StartDisplay. False when there is nowhere to
-    // draw (a host window that does not exist): the form then did nothing.
+    // draw (a host window that does not exist): it then did nothing.
     bool FormCreate();
     // Closing, timer off, end-of-run evolution, objects freed. Runs once;
-    // the windows stay until the form is destroyed.
+    // the windows stay until this object is destroyed.
     void FormDestroy();
-
-    void SetBackColor(TColor color);
-    void SetForeColor(TColor color);
 
     SaverRun& Run() { return run_; }
     const SceneRenderer& Scene() const { return scene_; }
@@ -68,7 +64,7 @@ public:
     std::int64_t PresentedFrames() const { return presentedFrames_; }
 
 signals:
-    // The form closes as it would on input (or on SIGTERM/SIGINT): the
+    // The saver closes as it would on input (or on SIGTERM/SIGINT): the
     // caller ends its event loop, then calls FormDestroy.
     void Closed();
     // The window the run draws into was destroyed by its owner. Qt cannot

@@ -1,4 +1,4 @@
-#include "saver/qt/TfmTavlyMainForm.h"
+#include "saver/qt/QtSaverWindow.h"
 
 #include <cstdio>
 #include <exception>
@@ -45,8 +45,8 @@ QSize ToLogical(QSize deviceSize, qreal ratio) {
 
 }  // namespace
 
-TfmTavlyMainForm::TfmTavlyMainForm(Settings& settings, PasswordGate* gate, const Config& config, FontSource& fonts,
-                                   TimeOfDaySource& localTime, QObject* parent)
+QtSaverWindow::QtSaverWindow(Settings& settings, PasswordGate* gate, const Config& config, FontSource& fonts,
+                             TimeOfDaySource& localTime, QObject* parent)
     : QObject(parent),
       settings_(settings),
       config_(config),
@@ -57,14 +57,14 @@ TfmTavlyMainForm::TfmTavlyMainForm(Settings& settings, PasswordGate* gate, const
     scene_.ShowFrameRate(config.ShowFrameRate);
 }
 
-TfmTavlyMainForm::~TfmTavlyMainForm() {
+QtSaverWindow::~QtSaverWindow() {
     FormDestroy();
     // The surfaces are children of the foreign window's stand-in: they go first.
     surfaces_.clear();
     host_.reset();
 }
 
-bool TfmTavlyMainForm::FormCreate() {
+bool QtSaverWindow::FormCreate() {
     if (created_) return true;
     // CreateObjects: the run and the renderer own their objects already.
     run_.InitRun(config_.Seed);
@@ -75,7 +75,7 @@ bool TfmTavlyMainForm::FormCreate() {
     return true;
 }
 
-bool TfmTavlyMainForm::StartDisplay() {
+bool QtSaverWindow::StartDisplay() {
     if (!CreateSurfaces()) return false;
     laidOutFor_ = LayoutScreenSize();
     scene_.StartDisplay(run_, laidOutFor_.width(), laidOutFor_.height(), nullptr);
@@ -95,7 +95,7 @@ bool TfmTavlyMainForm::StartDisplay() {
     return true;
 }
 
-bool TfmTavlyMainForm::CreateSurfaces() {
+bool QtSaverWindow::CreateSurfaces() {
     auto makeSurface = [this](QWindow* parent) -> SaverSurface& {
         surfaces_.push_back(std::make_unique<SaverSurface>(parent));
         SaverSurface& surface = *surfaces_.back();
@@ -171,7 +171,7 @@ bool TfmTavlyMainForm::CreateSurfaces() {
             SaverSurface& surface = makeSurface(host_.get());
             if (config_.Placement != SaverPlacement::Preview) surface.setFlag(Qt::WindowTransparentForInput);
             surface.setGeometry(QRect(QPoint(0, 0), ToLogical(hostDeviceSize_, PrimaryPixelRatio())));
-            connect(watcher_.get(), &ForeignWindowWatcher::Resized, this, &TfmTavlyMainForm::HostResized);
+            connect(watcher_.get(), &ForeignWindowWatcher::Resized, this, &QtSaverWindow::HostResized);
             connect(watcher_.get(), &ForeignWindowWatcher::Destroyed, this, [this] {
                 SetRunning(false);
                 emit HostWindowGone();
@@ -180,12 +180,12 @@ bool TfmTavlyMainForm::CreateSurfaces() {
         }
     }
     SaverSurface& main = *surfaces_[0];
-    connect(&main, &SaverSurface::Exposed, this, &TfmTavlyMainForm::FormPaint);
-    connect(&main, &SaverSurface::Resized, this, &TfmTavlyMainForm::FormResize);
+    connect(&main, &SaverSurface::Exposed, this, &QtSaverWindow::FormPaint);
+    connect(&main, &SaverSurface::Resized, this, &QtSaverWindow::FormResize);
     return true;
 }
 
-QSize TfmTavlyMainForm::LayoutScreenSize() const {
+QSize QtSaverWindow::LayoutScreenSize() const {
     switch (config_.Placement) {
         case SaverPlacement::FullScreen:
         case SaverPlacement::Preview:
@@ -199,20 +199,20 @@ QSize TfmTavlyMainForm::LayoutScreenSize() const {
     return PrimaryScreenSize();
 }
 
-QSize TfmTavlyMainForm::FrameTargetSize() const {
+QSize QtSaverWindow::FrameTargetSize() const {
     // The preview's renderer scales the scene into the host's pixels itself.
     if (config_.Placement == SaverPlacement::Preview) return surfaces_[0]->DeviceSize();
     const SceneLayout& layout = scene_.Layout();
     return QSize(layout.SceneWidth, layout.SceneHeight);
 }
 
-void TfmTavlyMainForm::SetRunning(bool on) {
+void QtSaverWindow::SetRunning(bool on) {
     if (on == Running()) return;
     if (on) {
         timer_ = std::make_unique<QTimer>();
         timer_->setTimerType(Qt::PreciseTimer);
         timer_->setInterval(run_.TimerInterval());
-        connect(timer_.get(), &QTimer::timeout, this, &TfmTavlyMainForm::TimerFired);
+        connect(timer_.get(), &QTimer::timeout, this, &QtSaverWindow::TimerFired);
         timer_->start();
     } else {
         timer_.reset();
@@ -220,7 +220,7 @@ void TfmTavlyMainForm::SetRunning(bool on) {
     scene_.SetRunning(on);
 }
 
-void TfmTavlyMainForm::TimerFired() {
+void QtSaverWindow::TimerFired() {
     // Nothing may leave a Qt event handler by an exception; a failed step is
     // reported and the next tick runs as usual.
     try {
@@ -230,7 +230,7 @@ void TfmTavlyMainForm::TimerFired() {
     }
 }
 
-void TfmTavlyMainForm::FormPaint() {
+void QtSaverWindow::FormPaint() {
     if (!run_.MayPaint() || closed_ || surfaces_.empty()) return;
     if (config_.Placement == SaverPlacement::FullScreen && !keyboardGrabbed_) {
         // Keys must reach the saver whatever window had the focus before; a
@@ -242,7 +242,7 @@ void TfmTavlyMainForm::FormPaint() {
     PresentFrame(true);
 }
 
-void TfmTavlyMainForm::FormResize() {
+void QtSaverWindow::FormResize() {
     if (destroyed_ || surfaces_.empty()) return;
     const QSize screen = LayoutScreenSize();
     if (screen == laidOutFor_ || screen.isEmpty()) return;
@@ -250,16 +250,16 @@ void TfmTavlyMainForm::FormResize() {
     scene_.ComputeLayout(run_, screen.width(), screen.height());
 }
 
-void TfmTavlyMainForm::HostResized(QSize deviceSize) {
+void QtSaverWindow::HostResized(QSize deviceSize) {
     if (deviceSize == hostDeviceSize_ || surfaces_.empty()) return;
     hostDeviceSize_ = deviceSize;
     surfaces_[0]->setGeometry(QRect(QPoint(0, 0), ToLogical(deviceSize, surfaces_[0]->devicePixelRatio())));
     FormResize();
 }
 
-void TfmTavlyMainForm::RenderFrame(SaverRun&) { PresentFrame(false); }
+void QtSaverWindow::RenderFrame(SaverRun&) { PresentFrame(false); }
 
-void TfmTavlyMainForm::PresentFrame(bool recount) {
+void QtSaverWindow::PresentFrame(bool recount) {
     if (surfaces_.empty()) return;
     if (recount) {
         // A frame drawn again between two steps counts the same creatures
@@ -280,12 +280,12 @@ void TfmTavlyMainForm::PresentFrame(bool recount) {
     }
 }
 
-void TfmTavlyMainForm::ConnectInput(SaverSurface& surface) {
-    connect(&surface, &SaverSurface::Clicked, this, &TfmTavlyMainForm::FormClick);
-    connect(&surface, &SaverSurface::DoubleClicked, this, &TfmTavlyMainForm::FormClick);
-    connect(&surface, &SaverSurface::KeyPressed, this, &TfmTavlyMainForm::FormKeyDown);
-    connect(&surface, &SaverSurface::MouseButton, this, &TfmTavlyMainForm::FormMouseDown);
-    connect(&surface, &SaverSurface::MouseMoved, this, &TfmTavlyMainForm::FormMouseDown);
+void QtSaverWindow::ConnectInput(SaverSurface& surface) {
+    connect(&surface, &SaverSurface::Clicked, this, &QtSaverWindow::FormClick);
+    connect(&surface, &SaverSurface::DoubleClicked, this, &QtSaverWindow::FormClick);
+    connect(&surface, &SaverSurface::KeyPressed, this, &QtSaverWindow::FormKeyDown);
+    connect(&surface, &SaverSurface::MouseButton, this, &QtSaverWindow::FormMouseDown);
+    connect(&surface, &SaverSurface::MouseMoved, this, &QtSaverWindow::FormMouseDown);
     connect(&surface, &SaverSurface::CloseRequested, this, [this] {
         if (config_.Placement == SaverPlacement::OrdinaryWindow) {
             Close();
@@ -295,11 +295,11 @@ void TfmTavlyMainForm::ConnectInput(SaverSurface& surface) {
     });
 }
 
-void TfmTavlyMainForm::FormClick() {
+void QtSaverWindow::FormClick() {
     if (inputCloses_ && !closed_ && run_.RequestClose()) Close();
 }
 
-void TfmTavlyMainForm::FormKeyDown(int key) {
+void QtSaverWindow::FormKeyDown(int key) {
     if (config_.Placement == SaverPlacement::OrdinaryWindow) {
         if (key == Qt::Key_Escape || key == Qt::Key_Q) Close();
         return;
@@ -307,11 +307,11 @@ void TfmTavlyMainForm::FormKeyDown(int key) {
     FormClick();
 }
 
-void TfmTavlyMainForm::FormMouseDown() {
+void QtSaverWindow::FormMouseDown() {
     if (inputCloses_ && !closed_ && run_.NoteMouseActivity()) Close();
 }
 
-void TfmTavlyMainForm::Close() {
+void QtSaverWindow::Close() {
     if (closed_) return;
     closed_ = true;
     SetRunning(false);
@@ -319,7 +319,7 @@ void TfmTavlyMainForm::Close() {
     emit Closed();
 }
 
-void TfmTavlyMainForm::FormDestroy() {
+void QtSaverWindow::FormDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
     if (!created_) return;
@@ -329,9 +329,5 @@ void TfmTavlyMainForm::FormDestroy() {
         qCInfo(FrameLog, "presented %lld frames in %lld ms from the first", static_cast<long long>(presentedFrames_),
                static_cast<long long>(clock_.TickCount() - firstFrameTicks_));
 }
-
-void TfmTavlyMainForm::SetBackColor(TColor color) { scene_.SetBackColor(color); }
-
-void TfmTavlyMainForm::SetForeColor(TColor color) { scene_.SetForeColor(color); }
 
 }  // namespace tavones
