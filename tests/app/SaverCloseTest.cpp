@@ -64,7 +64,7 @@ TEST(SaverCloseTest, ThePasswordSettingIsReadAtEveryRequest) {
     HooksPasswordGate gate(startup, hooks);
     Settings settings;
     RestoreDefaults(settings);
-    FixedClock clock;
+    FakeClock clock{1000};
     CountingFrameRenderer renderer;
     SaverRun run(settings, clock, renderer, &gate);
     run.InitRun(1);
