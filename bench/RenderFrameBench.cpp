@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "gfx/linux/FreeTypeFontSet.h"
+#include "pictures/ImageList.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
 #include "saver/SteadyMillisecondClock.h"
 #include "saver/linux/SystemTimeOfDay.h"
 #include "store/Defaults.h"
-#include "pictures/ImageList.h"
 
 namespace tavones {
 namespace {

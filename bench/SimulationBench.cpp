@@ -72,8 +72,8 @@ void RunSteps(benchmark::State& state, int width, int height, double countScale)
     }
     const std::int64_t allocated = allocations.load() - allocationsBefore;
     state.counters["creatures"] = static_cast<double>(creatureSteps) / static_cast<double>(steps);
-    state.counters["ns_per_creature_step"] =
-        benchmark::Counter(static_cast<double>(creatureSteps) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_creature_step"] = benchmark::Counter(
+        static_cast<double>(creatureSteps) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_step"] = static_cast<double>(allocated) / static_cast<double>(steps);
     state.counters["resets"] = w.run.ResetCount;
 }
@@ -93,10 +93,9 @@ void RunCrowdedSteps(benchmark::State& state, int width, int height, int creatur
             w.run.TimerFired();
         }
     }
-    state.counters["creatures"] =
-        static_cast<double>(creatureSteps) / (5.0 * static_cast<double>(state.iterations()));
-    state.counters["ns_per_creature_step"] =
-        benchmark::Counter(static_cast<double>(creatureSteps) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["creatures"] = static_cast<double>(creatureSteps) / (5.0 * static_cast<double>(state.iterations()));
+    state.counters["ns_per_creature_step"] = benchmark::Counter(
+        static_cast<double>(creatureSteps) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_StepDefault1024x768(benchmark::State& s) { RunSteps(s, 1024, 768, 1.0); }

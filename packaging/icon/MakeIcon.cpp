@@ -11,8 +11,8 @@
 
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
-#include "gfx/linux/LibPngFile.h"
 #include "gfx/XpmReader.h"
+#include "gfx/linux/LibPngFile.h"
 
 namespace {
 

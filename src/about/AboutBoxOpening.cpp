@@ -1,7 +1,7 @@
 #include "about/AboutBoxOpening.h"
 
-#include "about/TZanAboutBox.h"
 #include "about/MakerDetails.h"
+#include "about/TZanAboutBox.h"
 
 namespace tavones {
 

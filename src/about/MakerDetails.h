@@ -16,15 +16,15 @@ namespace tavones {
 // 139 px at 18 px bold. The web address must be an http:// or https://
 // address; any other text is never opened.
 struct MakerDetails {
-    std::string_view authorLine;      // under the comment
-    std::string_view noticeLine;      // the notice with the year
+    std::string_view authorLine;  // under the comment
+    std::string_view noticeLine;  // the notice with the year
     std::string_view makerName;
-    std::string_view voiceLine;       // beside the telephone symbol
+    std::string_view voiceLine;  // beside the telephone symbol
     std::string_view mobileLine;
     std::string_view supportAddress;  // shown by the mail label; the problem report goes here
     std::string_view webAddress;      // shown by the web label and opened by it
     std::string_view originLine;
-    std::string_view acknowledgement; // the comment's second line
+    std::string_view acknowledgement;  // the comment's second line
 };
 
 inline constexpr MakerDetails kMakerDetails{

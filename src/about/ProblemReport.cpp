@@ -69,8 +69,7 @@ std::string SeparatorFromPattern(std::string_view pattern, std::string_view fall
     return separator;
 }
 
-std::string ProblemReportUrl(std::string_view address, std::string_view subject,
-                             std::string_view body) {
+std::string ProblemReportUrl(std::string_view address, std::string_view subject, std::string_view body) {
     return "mailto:" + PercentEncode(address, "@") + "?subject=" + PercentEncode(subject) +
            "&body=" + PercentEncode(body);
 }

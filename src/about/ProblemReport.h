@@ -28,7 +28,6 @@ std::string SeparatorFromPattern(std::string_view pattern, std::string_view fall
 // A mailto: URL to `address` with the subject and body as its only fields.
 // Every byte but the unreserved ones (and "@" in the address) is
 // percent-encoded, so no text can add a header, a recipient or a field.
-std::string ProblemReportUrl(std::string_view address, std::string_view subject,
-                             std::string_view body);
+std::string ProblemReportUrl(std::string_view address, std::string_view subject, std::string_view body);
 
 }  // namespace tavones

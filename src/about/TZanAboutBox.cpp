@@ -32,8 +32,7 @@ private:
 
 }  // namespace
 
-TZanAboutBox::TZanAboutBox(AboutBoxView& view, AboutServices& services,
-                           const MakerDetails& maker)
+TZanAboutBox::TZanAboutBox(AboutBoxView& view, AboutServices& services, const MakerDetails& maker)
     : view_(view), services_(services), maker_(maker) {}
 
 void TZanAboutBox::SetPicture(const Bitmap* picture) {
@@ -61,15 +60,12 @@ void TZanAboutBox::SetProductName(const std::string& text) {
     PlaceCentred(AboutBoxView::CentredLabel::ProductName, text);
 }
 
-void TZanAboutBox::SetVersion(const std::string& text) {
-    PlaceCentred(AboutBoxView::CentredLabel::Version, text);
-}
+void TZanAboutBox::SetVersion(const std::string& text) { PlaceCentred(AboutBoxView::CentredLabel::Version, text); }
 
 void TZanAboutBox::SetTitle(const std::string& text) { view_.SetCaption(text); }
 
 void TZanAboutBox::SetComment(const std::string& text) {
-    view_.SetComment(text, kCommentMargin, kCommentTop,
-                     view_.GroupBoxClientWidth() - 2 * kCommentMargin);
+    view_.SetComment(text, kCommentMargin, kCommentTop, view_.GroupBoxClientWidth() - 2 * kCommentMargin);
 }
 
 void TZanAboutBox::ShowAbout() {
@@ -100,12 +96,11 @@ void TZanAboutBox::LblEmailClick() {
     const ReportEnding ending(view_, services_);
     ReadRegisteredUser();
     const std::string product = view_.LabelText(AboutBoxView::CentredLabel::ProductName);
-    const std::string when = FormatReportDateTime(services_.Now(), services_.DateSeparator(),
-                                                  services_.TimeSeparator());
+    const std::string when =
+        FormatReportDateTime(services_.Now(), services_.DateSeparator(), services_.TimeSeparator());
     // Without a mail client nothing opens; the ending's beep is all the user gets.
-    services_.OpenUrl(ProblemReportUrl(
-        maker_.supportAddress, ProblemReportSubject(product),
-        ProblemReportNote(ownerName_, organizationName_, product, when)));
+    services_.OpenUrl(ProblemReportUrl(maker_.supportAddress, ProblemReportSubject(product),
+                                       ProblemReportNote(ownerName_, organizationName_, product, when)));
 }
 
 void TZanAboutBox::Label4DblClick() {

@@ -15,8 +15,7 @@ class Bitmap;
 // problem-report mail and the maker's web page). Lives as long as its view.
 class TZanAboutBox {
 public:
-    TZanAboutBox(AboutBoxView& view, AboutServices& services,
-                 const MakerDetails& maker = kMakerDetails);
+    TZanAboutBox(AboutBoxView& view, AboutServices& services, const MakerDetails& maker = kMakerDetails);
 
     // With a picture: shows it and arranges the text area beside it; without
     // one, the text area is the box's whole width.

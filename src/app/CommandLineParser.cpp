@@ -117,23 +117,27 @@ CommandLine::SettingOverride ParseOverride(const OverrideOption& option, bool ne
                                            const std::string& shown) {
     std::string stored;
     switch (option.Shape) {
-    case OverrideOption::Form::Number: {
-        const NumberRange range = RangeOf(option);
-        const auto number = ParseUnsigned(value, static_cast<std::uint64_t>(range.High), false);
-        if (!number || static_cast<long long>(*number) < range.Low)
-            throw CommandLineError("invalid value '" + value + "' for " + shown + " (expected " +
-                                   std::to_string(range.Low) + " to " + std::to_string(range.High) + ")");
-        stored = std::to_string(*number);
-        break;
-    }
-    case OverrideOption::Form::Switch: stored = negated ? "0" : "1"; break;
-    case OverrideOption::Form::Direction:
-        if (value == option.FalseWord) stored = "0";
-        else if (value == option.TrueWord) stored = "1";
-        else
-            throw CommandLineError("invalid value '" + value + "' for " + shown + " (expected " + option.FalseWord +
-                                   " or " + option.TrueWord + ")");
-        break;
+        case OverrideOption::Form::Number: {
+            const NumberRange range = RangeOf(option);
+            const auto number = ParseUnsigned(value, static_cast<std::uint64_t>(range.High), false);
+            if (!number || static_cast<long long>(*number) < range.Low)
+                throw CommandLineError("invalid value '" + value + "' for " + shown + " (expected " +
+                                       std::to_string(range.Low) + " to " + std::to_string(range.High) + ")");
+            stored = std::to_string(*number);
+            break;
+        }
+        case OverrideOption::Form::Switch:
+            stored = negated ? "0" : "1";
+            break;
+        case OverrideOption::Form::Direction:
+            if (value == option.FalseWord)
+                stored = "0";
+            else if (value == option.TrueWord)
+                stored = "1";
+            else
+                throw CommandLineError("invalid value '" + value + "' for " + shown + " (expected " + option.FalseWord +
+                                       " or " + option.TrueWord + ")");
+            break;
     }
     return {SaverOptionsSection, option.ValueName, stored};
 }
@@ -184,9 +188,12 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
         const bool takesValue = option ? option->Value != nullptr : override->Shape != OverrideOption::Form::Switch;
         std::string value;
         if (takesValue) {
-            if (inlineValue) value = *inlineValue;
-            else if (i + 1 < args.size()) value = args[++i];
-            else throw CommandLineError("option " + shown + " needs a value");
+            if (inlineValue)
+                value = *inlineValue;
+            else if (i + 1 < args.size())
+                value = args[++i];
+            else
+                throw CommandLineError("option " + shown + " needs a value");
             if (value.empty()) throw CommandLineError("option " + shown + " needs a value");
         } else if (inlineValue) {
             throw CommandLineError("option " + shown + " takes no value");
@@ -198,47 +205,73 @@ CommandLine ParseArguments(const std::vector<std::string>& args, const Environme
             continue;
         }
         switch (option->Which) {
-        case Id::Help: line.ShowHelp = true; break;
-        case Id::Version: line.ShowVersion = true; break;
-        case Id::Root: root = true; break;
-        case Id::Window: window = true; break;
-        case Id::WindowId: windowId = ParseWindowId(value, "for --window-id"); break;
-        case Id::Settings: line.SettingsFile = value; break;
-        case Id::Seed: {
-            const auto seed = ParseUnsigned(value, std::numeric_limits<std::uint64_t>::max());
-            if (!seed) throw CommandLineError("invalid seed '" + value + "' (expected 0 to 18446744073709551615)");
-            line.Seed = *seed;
-            break;
-        }
-        case Id::ContactSheet: line.ContactSheetFile = value; break;
-        case Id::Headless: headless = true; break;
-        case Id::Iterations: {
-            const auto count =
-                ParseUnsigned(value, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), false);
-            if (!count) throw CommandLineError("invalid iteration count '" + value + "'");
-            iterations = static_cast<std::int64_t>(*count);
-            break;
-        }
-        case Id::Size: {
-            const auto size = ParseSize(value, shown);
-            headlessOptions.Width = size.Width;
-            headlessOptions.Height = size.Height;
-            break;
-        }
-        case Id::Trace: headlessOptions.TraceFile = value; break;
-        case Id::Frame: headlessOptions.FrameFile = value; break;
-        case Id::Preview: headlessOptions.Preview = ParseSize(value, shown); break;
-        case Id::Save: headlessOptions.Save = true; break;
-        case Id::Delay: {
-            const auto delay = ParseUnsigned(value, MaxDelayMicroseconds, false);
-            if (!delay)
-                throw CommandLineError("invalid delay '" + value + "' (expected 0 to " +
-                                       std::to_string(MaxDelayMicroseconds) + " microseconds)");
-            line.SettingOverrides.push_back(
-                {SaverOptionsSection, "Timer Tick", std::to_string(TimerTickForDelay(static_cast<long long>(*delay)))});
-            break;
-        }
-        case Id::Fps: line.ShowFrameRate = true; break;
+            case Id::Help:
+                line.ShowHelp = true;
+                break;
+            case Id::Version:
+                line.ShowVersion = true;
+                break;
+            case Id::Root:
+                root = true;
+                break;
+            case Id::Window:
+                window = true;
+                break;
+            case Id::WindowId:
+                windowId = ParseWindowId(value, "for --window-id");
+                break;
+            case Id::Settings:
+                line.SettingsFile = value;
+                break;
+            case Id::Seed: {
+                const auto seed = ParseUnsigned(value, std::numeric_limits<std::uint64_t>::max());
+                if (!seed) throw CommandLineError("invalid seed '" + value + "' (expected 0 to 18446744073709551615)");
+                line.Seed = *seed;
+                break;
+            }
+            case Id::ContactSheet:
+                line.ContactSheetFile = value;
+                break;
+            case Id::Headless:
+                headless = true;
+                break;
+            case Id::Iterations: {
+                const auto count =
+                    ParseUnsigned(value, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), false);
+                if (!count) throw CommandLineError("invalid iteration count '" + value + "'");
+                iterations = static_cast<std::int64_t>(*count);
+                break;
+            }
+            case Id::Size: {
+                const auto size = ParseSize(value, shown);
+                headlessOptions.Width = size.Width;
+                headlessOptions.Height = size.Height;
+                break;
+            }
+            case Id::Trace:
+                headlessOptions.TraceFile = value;
+                break;
+            case Id::Frame:
+                headlessOptions.FrameFile = value;
+                break;
+            case Id::Preview:
+                headlessOptions.Preview = ParseSize(value, shown);
+                break;
+            case Id::Save:
+                headlessOptions.Save = true;
+                break;
+            case Id::Delay: {
+                const auto delay = ParseUnsigned(value, MaxDelayMicroseconds, false);
+                if (!delay)
+                    throw CommandLineError("invalid delay '" + value + "' (expected 0 to " +
+                                           std::to_string(MaxDelayMicroseconds) + " microseconds)");
+                line.SettingOverrides.push_back({SaverOptionsSection, "Timer Tick",
+                                                 std::to_string(TimerTickForDelay(static_cast<long long>(*delay)))});
+                break;
+            }
+            case Id::Fps:
+                line.ShowFrameRate = true;
+                break;
         }
         if (option->Scope == OptionScope::HeadlessOnly && firstHeadlessOnly.empty()) firstHeadlessOnly = shown;
         if (option->Scope == OptionScope::RunSetting && firstOverride.empty()) firstOverride = shown;
@@ -363,16 +396,18 @@ void AddOverride(std::string& text, const OverrideOption& option) {
     std::string synopsis = std::string("--") + option.Name;
     std::string detail;
     switch (option.Shape) {
-    case OverrideOption::Form::Number: {
-        const NumberRange range = RangeOf(option);
-        synopsis += " N";
-        detail = " (" + std::to_string(range.Low) + " to " + std::to_string(range.High) + ")";
-        break;
-    }
-    case OverrideOption::Form::Switch: synopsis += ", --no-" + std::string(option.Name); break;
-    case OverrideOption::Form::Direction:
-        synopsis += " " + std::string(option.FalseWord) + "|" + option.TrueWord;
-        break;
+        case OverrideOption::Form::Number: {
+            const NumberRange range = RangeOf(option);
+            synopsis += " N";
+            detail = " (" + std::to_string(range.Low) + " to " + std::to_string(range.High) + ")";
+            break;
+        }
+        case OverrideOption::Form::Switch:
+            synopsis += ", --no-" + std::string(option.Name);
+            break;
+        case OverrideOption::Form::Direction:
+            synopsis += " " + std::string(option.FalseWord) + "|" + option.TrueWord;
+            break;
     }
     std::string shownDefault = DefaultArgument(option);
     if (option.Shape == OverrideOption::Form::Switch) shownDefault = shownDefault == "true" ? "on" : "off";

@@ -15,7 +15,7 @@ struct HeadlessOptions {
         int Height = 0;
     };
 
-    std::int64_t Iterations = 0;       // steps to run, >= 0
+    std::int64_t Iterations = 0;        // steps to run, >= 0
     std::optional<std::uint64_t> Seed;  // none: seeded from the clock
     // The full screen laid out, in pixels; Width is also the screen width.
     int Width = 1024;

@@ -47,8 +47,7 @@ private:
 
 }  // namespace
 
-int RunHeadless(const HeadlessOptions& options, Settings& settings, HostSystem& host, std::FILE* out,
-                std::FILE* err) {
+int RunHeadless(const HeadlessOptions& options, Settings& settings, HostSystem& host, std::FILE* out, std::FILE* err) {
     FilePtr trace;
     if (!options.TraceFile.empty()) {
         trace.reset(std::fopen(options.TraceFile.c_str(), "w"));
@@ -72,7 +71,8 @@ int RunHeadless(const HeadlessOptions& options, Settings& settings, HostSystem& 
         frame->Start(run);
     } else {
         // The grid the drawn run would have, so that both runs are the same.
-        const SceneLayout layout = ComputeLayout(options.Width, options.Height, settings.SaverOptions.AnyOverlay, false);
+        const SceneLayout layout =
+            ComputeLayout(options.Width, options.Height, settings.SaverOptions.AnyOverlay, false);
         run.SetWorldSize(layout.WorldMaxX, layout.WorldMaxY);
     }
     std::fprintf(out, "seed %" PRIu64 "\n", run.Seed());

@@ -15,7 +15,6 @@ class HostSystem;
 // evolution. `settings` is loaded before and saved after by the caller.
 // Prints the seed used to `out`; problems go to `err`. Returns the exit
 // status.
-int RunHeadless(const HeadlessOptions& options, Settings& settings, HostSystem& host, std::FILE* out,
-                std::FILE* err);
+int RunHeadless(const HeadlessOptions& options, Settings& settings, HostSystem& host, std::FILE* out, std::FILE* err);
 
 }  // namespace tavones

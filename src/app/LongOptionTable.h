@@ -22,8 +22,23 @@ enum class OptionScope {
 // in the RunSetting scope.
 struct LongOption {
     enum class Id {
-        Help, Version, Settings, Seed, Root, WindowId, Window, ContactSheet,
-        Headless, Iterations, Size, Trace, Frame, Preview, Save, Delay, Fps,
+        Help,
+        Version,
+        Settings,
+        Seed,
+        Root,
+        WindowId,
+        Window,
+        ContactSheet,
+        Headless,
+        Iterations,
+        Size,
+        Trace,
+        Frame,
+        Preview,
+        Save,
+        Delay,
+        Fps,
     };
 
     const char* Name;  // without the leading hyphens

@@ -15,7 +15,7 @@ struct OverrideOption {
     const char* Name;       // long option without its hyphens: "timer-tick"
     const char* ValueName;  // the value in "Saver Options": "Timer Tick"
     Form Shape;
-    const char* Label;      // the settings window's caption
+    const char* Label;  // the settings window's caption
     // --help's words, where the caption would mislead about the number.
     const char* Help = nullptr;
     // Number: the slider's end captions; null for a spin button.

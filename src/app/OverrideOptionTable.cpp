@@ -12,38 +12,70 @@ namespace {
 using F = OverrideOption::Form;
 
 constexpr std::array<OverrideOption, 16> Table = {{
-    {.Name = "timer-tick", .ValueName = "Timer Tick", .Shape = F::Number, .Label = "Simulation speed",
-     .LowLabel = "Slow", .HighLabel = "Fast"},
-    {.Name = "max-creatures", .ValueName = "Maximum Number Of Creatures", .Shape = F::Number,
-     .Label = "Maximum population", .Low = 1, .High = 20000},
-    {.Name = "auto-recreate", .ValueName = "Auto Recreate", .Shape = F::Switch,
+    {.Name = "timer-tick",
+     .ValueName = "Timer Tick",
+     .Shape = F::Number,
+     .Label = "Simulation speed",
+     .LowLabel = "Slow",
+     .HighLabel = "Fast"},
+    {.Name = "max-creatures",
+     .ValueName = "Maximum Number Of Creatures",
+     .Shape = F::Number,
+     .Label = "Maximum population",
+     .Low = 1,
+     .High = 20000},
+    {.Name = "auto-recreate",
+     .ValueName = "Auto Recreate",
+     .Shape = F::Switch,
      .Label = "Repopulate when the population stands still"},
-    {.Name = "static-cycles", .ValueName = "Auto Recreate Stable Iterations", .Shape = F::Number,
-     .Label = "Unchanged checks before repopulating", .Low = 1, .High = 10000},
+    {.Name = "static-cycles",
+     .ValueName = "Auto Recreate Stable Iterations",
+     .Shape = F::Number,
+     .Label = "Unchanged checks before repopulating",
+     .Low = 1,
+     .High = 10000},
     {.Name = "evolution", .ValueName = "Evolution", .Shape = F::Switch, .Label = "Evolve species that die out"},
     {.Name = "horiz-scroll", .ValueName = "Horiz Scroll", .Shape = F::Switch, .Label = "Scroll horizontally"},
-    {.Name = "horiz-scroll-dir", .ValueName = "Horiz Scroll Dir is Left", .Shape = F::Direction,
-     .Label = "Horizontal direction", .FalseWord = "right", .TrueWord = "left", .FalseLabel = "To the right",
+    {.Name = "horiz-scroll-dir",
+     .ValueName = "Horiz Scroll Dir is Left",
+     .Shape = F::Direction,
+     .Label = "Horizontal direction",
+     .FalseWord = "right",
+     .TrueWord = "left",
+     .FalseLabel = "To the right",
      .TrueLabel = "To the left"},
-    {.Name = "horiz-scroll-step", .ValueName = "Horiz Scroll Step", .Shape = F::Number,
+    {.Name = "horiz-scroll-step",
+     .ValueName = "Horiz Scroll Step",
+     .Shape = F::Number,
      .Label = "Horizontal step (pixels)"},
     {.Name = "vert-scroll", .ValueName = "Vert Scroll", .Shape = F::Switch, .Label = "Scroll vertically"},
-    {.Name = "vert-scroll-dir", .ValueName = "Vert Scroll Dir is Up", .Shape = F::Direction,
-     .Label = "Vertical direction", .FalseWord = "down", .TrueWord = "up", .FalseLabel = "Downwards",
+    {.Name = "vert-scroll-dir",
+     .ValueName = "Vert Scroll Dir is Up",
+     .Shape = F::Direction,
+     .Label = "Vertical direction",
+     .FalseWord = "down",
+     .TrueWord = "up",
+     .FalseLabel = "Downwards",
      .TrueLabel = "Upwards"},
-    {.Name = "vert-scroll-step", .ValueName = "Vert Scroll Step", .Shape = F::Number,
+    {.Name = "vert-scroll-step",
+     .ValueName = "Vert Scroll Step",
+     .Shape = F::Number,
      .Label = "Vertical step (pixels)"},
-    {.Name = "scroll-delay", .ValueName = "Scroll Delay", .Shape = F::Number, .Label = "Scroll speed",
-     .Help = "Scroll every Nth step, 1 is fastest", .LowLabel = "Slow", .HighLabel = "Fast", .Inverted = true},
+    {.Name = "scroll-delay",
+     .ValueName = "Scroll Delay",
+     .Shape = F::Number,
+     .Label = "Scroll speed",
+     .Help = "Scroll every Nth step, 1 is fastest",
+     .LowLabel = "Slow",
+     .HighLabel = "Fast",
+     .Inverted = true},
     {.Name = "show-activity", .ValueName = "Show Activity", .Shape = F::Switch, .Label = "Show run statistics"},
     {.Name = "show-census", .ValueName = "Show Census", .Shape = F::Switch, .Label = "Show census"},
     {.Name = "show-legend", .ValueName = "Show Legend", .Shape = F::Switch, .Label = "Show legend"},
     {.Name = "show-history", .ValueName = "Show History", .Shape = F::Switch, .Label = "Show history graph"},
 }};
 
-const SaverOptionSetting& SettingOf(const OverrideOption& option) {
-    return *FindSaverOptionSetting(option.ValueName);
-}
+const SaverOptionSetting& SettingOf(const OverrideOption& option) { return *FindSaverOptionSetting(option.ValueName); }
 
 }  // namespace
 
@@ -72,9 +104,12 @@ NumberRange RangeOf(const OverrideOption& option) {
 std::string DefaultArgument(const OverrideOption& option) {
     const std::int32_t value = SettingOf(option).Default;
     switch (option.Shape) {
-    case F::Number: return std::to_string(value);
-    case F::Switch: return value != 0 ? "true" : "false";
-    case F::Direction: return value != 0 ? option.TrueWord : option.FalseWord;
+        case F::Number:
+            return std::to_string(value);
+        case F::Switch:
+            return value != 0 ? "true" : "false";
+        case F::Direction:
+            return value != 0 ? option.TrueWord : option.FalseWord;
     }
     return {};
 }

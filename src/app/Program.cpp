@@ -107,9 +107,10 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
     }
 
     if (frontEnd == nullptr || !frontEnd->CanOpenWindows()) {
-        std::fputs("tavones-daro: no windows can be shown (no display, or a build without them); "
-                   "only --headless and --contact-sheet work\n",
-                   stderr);
+        std::fputs(
+            "tavones-daro: no windows can be shown (no display, or a build without them); "
+            "only --headless and --contact-sheet work\n",
+            stderr);
         return 2;
     }
 
@@ -124,19 +125,19 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
     data.ApplyOverrides(commandLine.SettingOverrides);
     int status = 0;
     switch (startup.SaverMode) {
-    case smSettings:
-    case smHostSettings:
-        status = frontEnd->RunSettingsDialog(data);
-        break;
-    case smSaver:
-    case smPreview:
-        status = frontEnd->RunSaver(data, commandLine);
-        break;
-    case smChangePassword: {
-        PasswordHooks hooks(data.Startup(), data.Platform());
-        hooks.ChangeSaverPassword();
-        break;
-    }
+        case smSettings:
+        case smHostSettings:
+            status = frontEnd->RunSettingsDialog(data);
+            break;
+        case smSaver:
+        case smPreview:
+            status = frontEnd->RunSaver(data, commandLine);
+            break;
+        case smChangePassword: {
+            PasswordHooks hooks(data.Startup(), data.Platform());
+            hooks.ChangeSaverPassword();
+            break;
+        }
     }
     try {
         data.Finish();

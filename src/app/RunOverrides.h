@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "store/SaverOptions.h"
 #include "store/SaverOptionSetting.h"
+#include "store/SaverOptions.h"
 
 namespace tavones {
 

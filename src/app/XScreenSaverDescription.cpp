@@ -9,11 +9,20 @@ std::string Escape(std::string_view text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -26,9 +35,9 @@ std::string Attribute(const char* name, std::string_view value) {
 std::string NumberElement(const OverrideOption& option) {
     const NumberRange range = RangeOf(option);
     const bool slider = option.LowLabel != nullptr;
-    std::string out = "    <number" + Attribute("id", option.Name) + Attribute("type", slider ? "slider" : "spinbutton") +
-                      Attribute("arg", std::string("--") + option.Name + " %") + "\n           " +
-                      Attribute("_label", option.Label);
+    std::string out =
+        "    <number" + Attribute("id", option.Name) + Attribute("type", slider ? "slider" : "spinbutton") +
+        Attribute("arg", std::string("--") + option.Name + " %") + "\n           " + Attribute("_label", option.Label);
     if (slider) out += Attribute("_low-label", option.LowLabel) + Attribute("_high-label", option.HighLabel);
     out += "\n           " + Attribute("low", std::to_string(range.Low)) +
            Attribute("high", std::to_string(range.High)) + Attribute("default", DefaultArgument(option));
@@ -49,7 +58,8 @@ std::string SwitchElement(const OverrideOption& option) {
 std::string DirectionElement(const OverrideOption& option) {
     const std::string byDefault = DefaultArgument(option);
     std::string out = "    <select" + Attribute("id", option.Name) + ">\n";
-    for (const auto& [word, label] : {std::pair{option.FalseWord, option.FalseLabel}, {option.TrueWord, option.TrueLabel}}) {
+    for (const auto& [word, label] :
+         {std::pair{option.FalseWord, option.FalseLabel}, {option.TrueWord, option.TrueLabel}}) {
         out += "      <option" + Attribute("id", word) + Attribute("_label", std::string(option.Label) + ": " + label);
         if (byDefault != word) out += Attribute("arg-set", std::string("--") + option.Name + " " + word);
         out += "/>\n";
@@ -64,9 +74,15 @@ std::string XScreenSaverDescription() {
     std::string switches;
     for (const auto& option : OverrideOptions()) {
         switch (option.Shape) {
-        case OverrideOption::Form::Number: numbers += NumberElement(option); break;
-        case OverrideOption::Form::Direction: numbers += DirectionElement(option); break;
-        case OverrideOption::Form::Switch: switches += SwitchElement(option); break;
+            case OverrideOption::Form::Number:
+                numbers += NumberElement(option);
+                break;
+            case OverrideOption::Form::Direction:
+                numbers += DirectionElement(option);
+                break;
+            case OverrideOption::Form::Switch:
+                switches += SwitchElement(option);
+                break;
         }
     }
     switches += "    <boolean" + Attribute("id", "showfps") + Attribute("_label", "Show frame rate") +

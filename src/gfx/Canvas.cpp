@@ -91,7 +91,6 @@ void Canvas::FillRect(const Rect& rect) {
     }
 }
 
-
 void Canvas::CopyRect(const Rect& dest, const Bitmap& source, const Rect& sourceRect) {
     const Int64 dw = Int64{dest.Right} - dest.Left;
     const Int64 dh = Int64{dest.Bottom} - dest.Top;
@@ -229,7 +228,13 @@ void Canvas::WideLine(int x0, int y0, int x1, int y1, int width, std::uint32_t p
     // Solves lo <= a * t + b <= hi for t.
     auto solve = [&](double a, double b, double lo, double hi, double& tLo, double& tHi) {
         if (std::fabs(a) < 1e-12) {
-            if (b >= lo && b <= hi) { tLo = -Inf; tHi = Inf; } else { tLo = Inf; tHi = -Inf; }
+            if (b >= lo && b <= hi) {
+                tLo = -Inf;
+                tHi = Inf;
+            } else {
+                tLo = Inf;
+                tHi = -Inf;
+            }
             return;
         }
         const double p = (lo - b) / a, q = (hi - b) / a;

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "gfx/Bitmap.h"
-#include "gfx/Rect.h"
 #include "gfx/Color.h"
+#include "gfx/Rect.h"
 
 namespace tavones {
 

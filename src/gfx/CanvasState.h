@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gfx/FontStyle.h"
 #include "gfx/Color.h"
+#include "gfx/FontStyle.h"
 
 namespace tavones {
 

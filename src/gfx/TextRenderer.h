@@ -24,8 +24,8 @@ public:
     // Blends the glyphs in `pixel` (0xFFRRGGBB) into the target over what is
     // there, the top-left of the text's line box at (x, y). Clipped to the
     // target.
-    virtual void DrawText(Bitmap& target, int x, int y, FontStyle style, int size,
-                          std::uint32_t pixel, std::string_view utf8) = 0;
+    virtual void DrawText(Bitmap& target, int x, int y, FontStyle style, int size, std::uint32_t pixel,
+                          std::string_view utf8) = 0;
 };
 
 }  // namespace tavones

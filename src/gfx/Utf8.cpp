@@ -13,11 +13,17 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
     char32_t cp = 0;
     char32_t min = 0;
     if ((lead & 0xE0) == 0xC0) {
-        length = 2; cp = lead & 0x1F; min = 0x80;
+        length = 2;
+        cp = lead & 0x1F;
+        min = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
-        length = 3; cp = lead & 0x0F; min = 0x800;
+        length = 3;
+        cp = lead & 0x0F;
+        min = 0x800;
     } else if ((lead & 0xF8) == 0xF0) {
-        length = 4; cp = lead & 0x07; min = 0x10000;
+        length = 4;
+        cp = lead & 0x07;
+        min = 0x10000;
     } else {
         ++pos;
         return ReplacementCharacter;

@@ -110,7 +110,8 @@ bool Parse(std::span<const std::string_view> lines, XpmImage& out, std::string* 
                 out.Image.SetPixel(x, y, *it->second.Color);
             } else {
                 out.Image.SetPixel(x, y, 0xFFFFFFFFu);
-                out.Mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = 1;
+                out.Mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+                    1;
             }
         }
     }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "options/ListItem.h"
 #include "gfx/Color.h"
+#include "options/ListItem.h"
 
 namespace tavones {
 

@@ -10,9 +10,10 @@ namespace {
 enum Trait : unsigned { Plain = 0, ShowsText = 1, CanHide = 2, ItemPictures = 4 };
 
 constexpr std::array<ControlInfo, ControlCount> Table = {{
-#define TAVONES_CONTROL_ROW(id, formName, kind, traits)                                                  \
-    {ControlId::id, formName, ControlKind::kind, ((traits) & ShowsText) != 0, ((traits) & CanHide) != 0, \
-     ((traits) & ItemPictures) != 0},
+#define TAVONES_CONTROL_ROW(id, formName, kind, traits)  \
+    {ControlId::id,           formName,                  \
+     ControlKind::kind,       ((traits)&ShowsText) != 0, \
+     ((traits)&CanHide) != 0, ((traits)&ItemPictures) != 0},
     TAVONES_OPTIONS_CONTROLS(TAVONES_CONTROL_ROW)
 #undef TAVONES_CONTROL_ROW
 }};

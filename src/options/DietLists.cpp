@@ -124,8 +124,10 @@ void DietLists::MoveAll(ControlId source, ControlId target) {
 void DietLists::SelectAfterMove(ControlId list, int index) {
     controls_.Focus(list);
     auto& items = controls_.Control(list).Items;
-    if (index == -1) index = 0;
-    else if (index >= static_cast<int>(items.size())) index = static_cast<int>(items.size()) - 1;
+    if (index == -1)
+        index = 0;
+    else if (index >= static_cast<int>(items.size()))
+        index = static_cast<int>(items.size()) - 1;
     for (std::size_t i = 0; i < items.size(); ++i) items[i].Selected = static_cast<int>(i) == index;
     controls_.Changed(list);
     UpdateMoveButtons();

@@ -77,8 +77,10 @@ void FormControls::SetItemIndex(ControlId id, int index) {
 }
 
 void FormControls::SetLimits(ControlId id, const DialogLimits& limits) {
-    if (limits.Limited) SetLimits(id, limits.Min, limits.Max);
-    else SetLimits(id, 0, 0);
+    if (limits.Limited)
+        SetLimits(id, limits.Min, limits.Max);
+    else
+        SetLimits(id, 0, 0);
 }
 
 void FormControls::SetLimits(ControlId id, int min, int max) {

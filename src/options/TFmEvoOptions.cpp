@@ -11,9 +11,9 @@ namespace {
 
 using C = ControlId;
 
-constexpr int PageCount = 2;         // DialogTabs: saver options, creature properties
-constexpr int OptionsPageCount = 2;  // SaverOptionTabs: appearance, general
-constexpr int CreaturePageCount = 3; // SpeciesTabs: appearance, settings, diet
+constexpr int PageCount = 2;          // DialogTabs: saver options, creature properties
+constexpr int OptionsPageCount = 2;   // SaverOptionTabs: appearance, general
+constexpr int CreaturePageCount = 3;  // SpeciesTabs: appearance, settings, diet
 // Pages shown when the remembered index is no page of the control.
 constexpr int DesignedPage = 1;
 constexpr int DesignedOptionsPage = 1;
@@ -59,29 +59,57 @@ void TFmEvoOptions::RunClick(ControlId id) {
         case C::ShowActivityBox:
         case C::ShowCensusBox:
         case C::ShowLegendBox:
-        case C::ShowHistoryBox: saverPages_.Check_ShowActivityClick(); break;
-        case C::VertScrollBox: saverPages_.Check_VertScrollClick(); break;
-        case C::HorizScrollBox: saverPages_.Check_HorizScrollClick(); break;
-        case C::AutoRecreateBox: saverPages_.Check_AutoRecreateClick(); break;
+        case C::ShowHistoryBox:
+            saverPages_.Check_ShowActivityClick();
+            break;
+        case C::VertScrollBox:
+            saverPages_.Check_VertScrollClick();
+            break;
+        case C::HorizScrollBox:
+            saverPages_.Check_HorizScrollClick();
+            break;
+        case C::AutoRecreateBox:
+            saverPages_.Check_AutoRecreateClick();
+            break;
         case C::SpeciesShowSexBox:
         case C::SpeciesShowEnergyBox:
         case C::SpeciesShowActivityBox:
-        case C::SpeciesShowPartnerBox: speciesPages_.Check_ShowSexClick(); break;
-        case C::PlantBox: speciesPages_.CheckIsAPlantClick(); break;
-        default: break;
+        case C::SpeciesShowPartnerBox:
+            speciesPages_.Check_ShowSexClick();
+            break;
+        case C::PlantBox:
+            speciesPages_.CheckIsAPlantClick();
+            break;
+        default:
+            break;
     }
 }
 
 void TFmEvoOptions::RunChange(ControlId id) {
     switch (id) {
-        case C::MetabolismSlider: speciesPages_.TrackToSpin(C::MetabolismSlider, C::MetabolismSpin); break;
-        case C::MinEnergySlider: speciesPages_.TrackToSpin(C::MinEnergySlider, C::MinEnergySpin); break;
-        case C::MaxEnergySlider: speciesPages_.TrackToSpin(C::MaxEnergySlider, C::MaxEnergySpin); break;
-        case C::MetabolismSpin: speciesPages_.Spin_StepSizeChange(); break;
-        case C::MinEnergySpin: speciesPages_.Spin_MinenergyChange(); break;
-        case C::MaxEnergySpin: speciesPages_.Spin_MaxenergyChange(); break;
-        case C::DisplayNameEdit: speciesPages_.Edit_DisplayNameChange(); break;
-        default: break;
+        case C::MetabolismSlider:
+            speciesPages_.TrackToSpin(C::MetabolismSlider, C::MetabolismSpin);
+            break;
+        case C::MinEnergySlider:
+            speciesPages_.TrackToSpin(C::MinEnergySlider, C::MinEnergySpin);
+            break;
+        case C::MaxEnergySlider:
+            speciesPages_.TrackToSpin(C::MaxEnergySlider, C::MaxEnergySpin);
+            break;
+        case C::MetabolismSpin:
+            speciesPages_.Spin_StepSizeChange();
+            break;
+        case C::MinEnergySpin:
+            speciesPages_.Spin_MinenergyChange();
+            break;
+        case C::MaxEnergySpin:
+            speciesPages_.Spin_MaxenergyChange();
+            break;
+        case C::DisplayNameEdit:
+            speciesPages_.Edit_DisplayNameChange();
+            break;
+        default:
+            break;
     }
 }
 
@@ -90,23 +118,56 @@ void TFmEvoOptions::RunChange(ControlId id) {
 void TFmEvoOptions::UserClick(ControlId id) {
     if (!State(id).Enabled) return;
     switch (id) {
-        case C::AboutButton: BtnAboutClick(); break;
-        case C::HelpButton: BtnHelpClick(); break;
-        case C::DefaultsButton: BtnDefaultsClick(); break;
-        case C::OkButton: OKBtnClick(); break;
-        case C::CancelButton: CancelBtnClick(); break;
-        case C::BackColorButton: saverPages_.BtnSelBackColorClick(); break;
-        case C::TextColorButton: saverPages_.BtnSelTextColorClick(); break;
-        case C::LineColorButton: saverPages_.BtnSelLineColorClick(); break;
-        case C::PictureButton: speciesPages_.BtnSelImageClick(); break;
-        case C::HistoryColorButton: speciesPages_.BtnSelHistcolorClick(); break;
-        case C::ApplyNameButton: speciesPages_.BtnApplyClick(); break;
-        case C::CopyShowToAllButton: speciesPages_.BtnPropagateClick(); break;
-        case C::IncludeButton: dietLists_.IncludeBtnClick(); break;
-        case C::IncludeAllButton: dietLists_.IncAllBtnClick(); break;
-        case C::ExcludeButton: dietLists_.ExcludeBtnClick(); break;
-        case C::ExcludeAllButton: dietLists_.ExcAllBtnClick(); break;
-        default: break;
+        case C::AboutButton:
+            BtnAboutClick();
+            break;
+        case C::HelpButton:
+            BtnHelpClick();
+            break;
+        case C::DefaultsButton:
+            BtnDefaultsClick();
+            break;
+        case C::OkButton:
+            OKBtnClick();
+            break;
+        case C::CancelButton:
+            CancelBtnClick();
+            break;
+        case C::BackColorButton:
+            saverPages_.BtnSelBackColorClick();
+            break;
+        case C::TextColorButton:
+            saverPages_.BtnSelTextColorClick();
+            break;
+        case C::LineColorButton:
+            saverPages_.BtnSelLineColorClick();
+            break;
+        case C::PictureButton:
+            speciesPages_.BtnSelImageClick();
+            break;
+        case C::HistoryColorButton:
+            speciesPages_.BtnSelHistcolorClick();
+            break;
+        case C::ApplyNameButton:
+            speciesPages_.BtnApplyClick();
+            break;
+        case C::CopyShowToAllButton:
+            speciesPages_.BtnPropagateClick();
+            break;
+        case C::IncludeButton:
+            dietLists_.IncludeBtnClick();
+            break;
+        case C::IncludeAllButton:
+            dietLists_.IncAllBtnClick();
+            break;
+        case C::ExcludeButton:
+            dietLists_.ExcludeBtnClick();
+            break;
+        case C::ExcludeAllButton:
+            dietLists_.ExcAllBtnClick();
+            break;
+        default:
+            break;
     }
 }
 

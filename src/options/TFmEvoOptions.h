@@ -45,15 +45,15 @@ public:
     void FormDestroy();
 
     // The user's actions, as a view reports them.
-    void UserClick(ControlId id);                  // buttons
-    void UserSetChecked(ControlId id, bool checked);  // check boxes
-    void UserSetPosition(ControlId id, int position);  // sliders
-    void UserSetSpinText(ControlId id, const std::string& text);  // spin edit typing
-    void UserLeaveSpin(ControlId id);              // focus left a spin edit: clamp
-    void UserSetText(ControlId id, const std::string& text);  // edits
-    void UserSelectItem(ControlId id, int index);  // drop-downs
+    void UserClick(ControlId id);                                               // buttons
+    void UserSetChecked(ControlId id, bool checked);                            // check boxes
+    void UserSetPosition(ControlId id, int position);                           // sliders
+    void UserSetSpinText(ControlId id, const std::string& text);                // spin edit typing
+    void UserLeaveSpin(ControlId id);                                           // focus left a spin edit: clamp
+    void UserSetText(ControlId id, const std::string& text);                    // edits
+    void UserSelectItem(ControlId id, int index);                               // drop-downs
     void UserSetSelection(ControlId id, const std::vector<int>& selectedRows);  // diet lists
-    void UserSelectPage(ControlId id, int page);   // page controls
+    void UserSelectPage(ControlId id, int page);                                // page controls
 
 private:
     void RunClick(ControlId id) override;

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "gfx/Color.h"
 #include "saver/CreatureBitmaps.h"
 #include "saver/SceneLayout.h"
 #include "saver/TimeOfDay.h"
-#include "gfx/Color.h"
 
 namespace tavones {
 

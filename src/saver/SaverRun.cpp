@@ -6,8 +6,8 @@
 #include "saver/FrameRenderer.h"
 #include "saver/MillisecondClock.h"
 #include "saver/PasswordGate.h"
-#include "util/SaturatingMath.h"
 #include "sim/Evolution.h"
+#include "util/SaturatingMath.h"
 
 namespace tavones {
 namespace {
@@ -198,8 +198,8 @@ int SaverRun::HistoryFirst(int historyPoints) const {
 }
 
 void SaverRun::DropOldestHistoryRows(int count) {
-    const auto n = static_cast<std::ptrdiff_t>(std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)),
-                                                                     historyRows_.size() - 1));
+    const auto n = static_cast<std::ptrdiff_t>(
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), historyRows_.size() - 1));
     historyRows_.erase(historyRows_.begin(), historyRows_.begin() + n);
     PointCensusAtNewestRow();
 }

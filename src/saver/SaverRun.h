@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "gfx/Color.h"
 #include "sim/CensusOrder.h"
 #include "sim/CensusRow.h"
 #include "sim/RandomGenerator.h"
 #include "sim/World.h"
-#include "gfx/Color.h"
 #include "store/Settings.h"
 
 namespace tavones {

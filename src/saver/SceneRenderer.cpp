@@ -5,11 +5,11 @@
 
 #include "gfx/Canvas.h"
 #include "gfx/PixelColor.h"
+#include "pictures/PictureHelpers.h"
 #include "saver/BitmapCreatureCanvas.h"
 #include "saver/MillisecondClock.h"
 #include "saver/SaverRun.h"
 #include "sim/WorldGeometry.h"
-#include "pictures/PictureHelpers.h"
 #include "store/Settings.h"
 
 namespace tavones {
@@ -104,8 +104,10 @@ void SceneRenderer::CollectBitmaps() {
 Bitmap* SceneRenderer::Target() { return preview_ ? &ScreenBitmap(2) : window_; }
 
 void SceneRenderer::ShowFrameRate(bool on) {
-    if (on) frameRate_.emplace();
-    else frameRate_.reset();
+    if (on)
+        frameRate_.emplace();
+    else
+        frameRate_.reset();
     overlays_.FrameRateText.clear();
 }
 

@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "gfx/Bitmap.h"
+#include "gfx/Color.h"
+#include "pictures/MarkBitmaps.h"
 #include "saver/CreatureBitmaps.h"
 #include "saver/FrameRateMeter.h"
 #include "saver/FrameRenderer.h"
 #include "saver/OverlayPanel.h"
 #include "saver/SceneLayout.h"
 #include "saver/SceneScroll.h"
-#include "gfx/Color.h"
-#include "pictures/MarkBitmaps.h"
 
 namespace tavones {
 

@@ -8,9 +8,7 @@ namespace {
 // The offset after `position` steps of `step` pixels. In 64 bits: a
 // position only grows until the offset passes the scene's size, but it is a
 // settings field and the product may not fit.
-long long Offset(int position, int step) {
-    return static_cast<long long>(position < 0 ? 0 : position) * step;
-}
+long long Offset(int position, int step) { return static_cast<long long>(position < 0 ? 0 : position) * step; }
 
 }  // namespace
 

@@ -18,8 +18,7 @@ void BuildCensusOrder(const CensusRow& census, CensusOrder& order) {
     }
     // The order is total, so any sort gives the same list (and this one
     // allocates nothing).
-    std::sort(order.begin(), order.end(),
-                     [](std::uint32_t a, std::uint32_t b) { return CompareCensus(a, b) < 0; });
+    std::sort(order.begin(), order.end(), [](std::uint32_t a, std::uint32_t b) { return CompareCensus(a, b) < 0; });
 }
 
 TColor HighlightColorFor(const CensusOrder& order, const CreaturePropertiesArray& species) {

@@ -8,8 +8,6 @@
 
 namespace tavones {
 
-
-
 // First-in first-out store of owned creatures (the pool of the dead). Taking
 // from the front and adding at the back allocate nothing once the storage
 // has grown to its working size.

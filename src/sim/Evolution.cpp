@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "sim/RandomGenerator.h"
-#include "util/SaturatingMath.h"
 #include "util/IntMath.h"
+#include "util/SaturatingMath.h"
 
 namespace tavones {
 
-int Nudge(int value, int bound, bool up) {
-    return up ? IntMin(SatAdd(value, 1), bound) : IntMax(SatSub(value, 1), 1);
-}
+int Nudge(int value, int bound, bool up) { return up ? IntMin(SatAdd(value, 1), bound) : IntMax(SatSub(value, 1), 1); }
 
 void EvolveExtinctSpecies(CreaturePropertiesArray& species, const CensusRow& census, const CensusOrder& order,
                           RandomGenerator& random) {
@@ -20,16 +18,23 @@ void EvolveExtinctSpecies(CreaturePropertiesArray& species, const CensusRow& cen
         const auto k = random.Random(7);
         const bool up = random.Float() >= 0.5;
         auto keepBirthEnergy = [&p] {
-            p.BirthEnergy = ClampToInt(std::max<std::int64_t>(p.BirthEnergy, 2 * static_cast<std::int64_t>(p.MinEnergy)));
+            p.BirthEnergy =
+                ClampToInt(std::max<std::int64_t>(p.BirthEnergy, 2 * static_cast<std::int64_t>(p.MinEnergy)));
         };
         switch (k) {
-            case 0: p.InfluenceDistance = Nudge(p.InfluenceDistance, 10, up); break;
-            case 1: p.NumberOfChildren = Nudge(p.NumberOfChildren, 20, up); break;
+            case 0:
+                p.InfluenceDistance = Nudge(p.InfluenceDistance, 10, up);
+                break;
+            case 1:
+                p.NumberOfChildren = Nudge(p.NumberOfChildren, 20, up);
+                break;
             case 2:
                 p.MinEnergy = Nudge(p.MinEnergy, 1000, up);
                 keepBirthEnergy();
                 break;
-            case 3: p.MaxEnergy = Nudge(p.MaxEnergy, 1000, up); break;
+            case 3:
+                p.MaxEnergy = Nudge(p.MaxEnergy, 1000, up);
+                break;
             case 4:
                 p.BirthEnergy = Nudge(p.BirthEnergy, p.MaxEnergy, up);
                 keepBirthEnergy();

@@ -5,10 +5,10 @@
 
 #include "sim/CreatureCanvas.h"
 #include "sim/RandomGenerator.h"
-#include "util/SaturatingMath.h"
 #include "sim/World.h"
 #include "sim/WorldGeometry.h"
 #include "util/IntMath.h"
+#include "util/SaturatingMath.h"
 
 namespace tavones {
 
@@ -100,8 +100,7 @@ void TEvoCreature::Act(World& world) {
     TEvoCreature* c = Counterpart;
     bool keepEating = false;
     if (Activity == tActivity::Eating && c != nullptr) {
-        keepEating = static_cast<std::int64_t>(Species->MaxEnergy) - Speed > Energy &&
-                     c->Activity != tActivity::Dead &&
+        keepEating = static_cast<std::int64_t>(Species->MaxEnergy) - Speed > Energy && c->Activity != tActivity::Dead &&
                      static_cast<std::int64_t>(c->Species->MinEnergy) + c->Speed < c->Energy && IsAdjacent(*c);
     }
     ResetTurn();
@@ -130,7 +129,8 @@ void TEvoCreature::Draw(World& world, CreatureCanvas& canvas) {
     if (species.ShowEnergy) {
         char text[16];
         const auto result = std::to_chars(text, text + sizeof text, Energy);
-        canvas.DrawText(px + MarkSize, py - MarkSize, std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+        canvas.DrawText(px + MarkSize, py - MarkSize,
+                        std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
     }
     if (species.ShowSex) canvas.DrawSexMark(Sex, px, py - MarkSize);
     if (species.ShowActivity && Activity != tActivity::Living) canvas.DrawActivityMark(Activity, px, py + CellSize);

@@ -55,8 +55,7 @@ public:
     CellRect InfluenceRect(const World& world) const;
     bool SameSpecies(const TEvoCreature& other) const { return Species == other.Species; }
     bool CanAct() const {
-        return Activity == tActivity::Living || Activity == tActivity::BeingEaten ||
-               Activity == tActivity::Competing;
+        return Activity == tActivity::Living || Activity == tActivity::BeingEaten || Activity == tActivity::Competing;
     }
     bool CanMate(const TEvoCreature& other) const;
     bool Eats(const TEvoCreature& other) const;

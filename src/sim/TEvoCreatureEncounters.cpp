@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "sim/RandomGenerator.h"
-#include "util/SaturatingMath.h"
 #include "sim/TEvoCreature.h"
 #include "sim/World.h"
 #include "sim/WorldGeometry.h"
+#include "util/SaturatingMath.h"
 
 namespace tavones {
 namespace {

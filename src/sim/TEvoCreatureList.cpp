@@ -21,9 +21,7 @@ void PrefetchAhead(const Items& items, std::size_t i) {
 // Steps between two relayouts of the creatures in memory.
 constexpr int RelayoutInterval = 32;
 
-bool ComesBefore(const TEvoCreature& a, const TEvoCreature& b) {
-    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
-}
+bool ComesBefore(const TEvoCreature& a, const TEvoCreature& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); }
 
 bool InRect(const CellRect& r, const TEvoCreature& c) {
     return r.Left <= c.X && c.X <= r.Right && r.Top <= c.Y && c.Y <= r.Bottom;
@@ -309,10 +307,17 @@ void TEvoCreatureList::Turn(std::size_t index) {
                 return false;
             }
             switch (c.Assess(n)) {
-                case tAssessment::Rival: c.Compete(world_, n); break;
-                case tAssessment::FoodInReach: eatNow = &n; break;
-                case tAssessment::FoodOutOfReach: chase = &n; break;
-                case tAssessment::NoInterest: break;
+                case tAssessment::Rival:
+                    c.Compete(world_, n);
+                    break;
+                case tAssessment::FoodInReach:
+                    eatNow = &n;
+                    break;
+                case tAssessment::FoodOutOfReach:
+                    chase = &n;
+                    break;
+                case tAssessment::NoInterest:
+                    break;
             }
             return true;
         });

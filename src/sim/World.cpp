@@ -5,7 +5,11 @@
 namespace tavones {
 
 World::World(Settings& s, RandomGenerator& random, int populationHardLimit)
-    : settings(s), rng(random), CensusCounts(&ownCensus_), Population(*this), populationHardLimit_(populationHardLimit) {}
+    : settings(s),
+      rng(random),
+      CensusCounts(&ownCensus_),
+      Population(*this),
+      populationHardLimit_(populationHardLimit) {}
 
 World::~World() = default;
 

@@ -11,6 +11,6 @@ enum class tActivity : std::uint8_t { Living = 0, Breeding = 1, BeingEaten = 2, 
 
 // Display names of the first five activities (Dead has none), for the legend.
 inline constexpr std::array<std::string_view, 5> ActivityNames = {"Living", "Breeding", "Being Eaten", "Eating",
-                                                                   "Competing"};
+                                                                  "Competing"};
 
 }  // namespace tavones

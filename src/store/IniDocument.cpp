@@ -34,23 +34,40 @@ std::string DecodeValue(std::string_view text) {
         }
         const char next = text[i + 1];
         switch (next) {
-        case '\\': out += '\\'; ++i; break;
-        case '"': out += '"'; ++i; break;
-        case 'n': out += '\n'; ++i; break;
-        case 'r': out += '\r'; ++i; break;
-        case 't': out += '\t'; ++i; break;
-        case 'x': {
-            const int high = i + 2 < text.size() ? HexDigitValue(text[i + 2]) : -1;
-            const int low = i + 3 < text.size() ? HexDigitValue(text[i + 3]) : -1;
-            if (high >= 0 && low >= 0) {
-                out += static_cast<char>(high * 16 + low);
-                i += 3;
-            } else {
-                out += c;  // not an escape: the backslash stays
+            case '\\':
+                out += '\\';
+                ++i;
+                break;
+            case '"':
+                out += '"';
+                ++i;
+                break;
+            case 'n':
+                out += '\n';
+                ++i;
+                break;
+            case 'r':
+                out += '\r';
+                ++i;
+                break;
+            case 't':
+                out += '\t';
+                ++i;
+                break;
+            case 'x': {
+                const int high = i + 2 < text.size() ? HexDigitValue(text[i + 2]) : -1;
+                const int low = i + 3 < text.size() ? HexDigitValue(text[i + 3]) : -1;
+                if (high >= 0 && low >= 0) {
+                    out += static_cast<char>(high * 16 + low);
+                    i += 3;
+                } else {
+                    out += c;  // not an escape: the backslash stays
+                }
+                break;
             }
-            break;
-        }
-        default: out += c; break;  // an unknown escape keeps its backslash
+            default:
+                out += c;
+                break;  // an unknown escape keeps its backslash
         }
     }
     return std::string(text);
@@ -66,20 +83,30 @@ std::string IniDocument::EncodeValue(std::string_view value) {
     std::string out = "\"";
     for (const char c : value) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (IsControl(c)) {
-                const auto byte = static_cast<unsigned char>(c);
-                out += "\\x";
-                out += Hex[byte >> 4];
-                out += Hex[byte & 0xF];
-            } else {
-                out += c;
-            }
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (IsControl(c)) {
+                    const auto byte = static_cast<unsigned char>(c);
+                    out += "\\x";
+                    out += Hex[byte >> 4];
+                    out += Hex[byte & 0xF];
+                } else {
+                    out += c;
+                }
         }
     }
     out += '"';
@@ -126,7 +153,8 @@ IniDocument IniDocument::Parse(std::string_view text) {
     for (std::size_t at = all.find('\n'); at != std::string_view::npos; at = all.find('\n', at + 1)) ++lineCount;
     doc.lines_.reserve(lineCount + 1);
     // New and changed lines end as the file's first line does.
-    if (const std::size_t first = all.find('\n'); first != std::string_view::npos && first > 0 && all[first - 1] == '\r')
+    if (const std::size_t first = all.find('\n');
+        first != std::string_view::npos && first > 0 && all[first - 1] == '\r')
         doc.newline_ = "\r\n";
 
     std::size_t current = NoLine;  // the section the following values belong to
@@ -223,7 +251,8 @@ void IniDocument::AppendLine(std::string& out, std::size_t index) const {
 std::string IniDocument::Serialize() const {
     std::unordered_map<std::size_t, std::vector<std::size_t>> addedAfter;  // line -> sections
     for (std::size_t s = 0; s < sections_.size(); ++s) {
-        if (sections_[s].LastLine != NoLine && !sections_[s].Added.empty()) addedAfter[sections_[s].LastLine].push_back(s);
+        if (sections_[s].LastLine != NoLine && !sections_[s].Added.empty())
+            addedAfter[sections_[s].LastLine].push_back(s);
     }
     std::string out;
     out.reserve(text_.size() + 4096);

@@ -85,7 +85,7 @@ private:
     std::string newline_ = "\n";
     std::vector<Line> lines_;
     std::vector<ValueText> texts_;
-    std::vector<SectionInfo> sections_;                             // in order of first appearance
+    std::vector<SectionInfo> sections_;                            // in order of first appearance
     std::unordered_map<std::string, std::size_t> sectionsByName_;  // folded name -> sections_
     std::unordered_map<std::string, ValueLocation> values_;        // folded section '\n' folded name
 };

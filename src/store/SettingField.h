@@ -24,9 +24,12 @@ std::int32_t GetNumber(const Record& record, const SettingField<Record>& field) 
 // Stores a 32-bit integer into a number field; bools take any non-zero as true.
 template <class Record>
 void SetNumber(Record& record, const SettingField<Record>& field, std::int32_t value) {
-    if (const auto* p = std::get_if<int Record::*>(&field)) record.**p = value;
-    else if (const auto* p = std::get_if<bool Record::*>(&field)) record.**p = value != 0;
-    else if (const auto* p = std::get_if<TColor Record::*>(&field)) record.**p = static_cast<TColor>(value);
+    if (const auto* p = std::get_if<int Record::*>(&field))
+        record.** p = value;
+    else if (const auto* p = std::get_if<bool Record::*>(&field))
+        record.** p = value != 0;
+    else if (const auto* p = std::get_if<TColor Record::*>(&field))
+        record.** p = static_cast<TColor>(value);
 }
 
 // The text of a text field; empty for number fields.
@@ -38,7 +41,7 @@ std::string GetText(const Record& record, const SettingField<Record>& field) {
 
 template <class Record>
 void SetText(Record& record, const SettingField<Record>& field, std::string value) {
-    if (const auto* p = std::get_if<std::string Record::*>(&field)) record.**p = std::move(value);
+    if (const auto* p = std::get_if<std::string Record::*>(&field)) record.** p = std::move(value);
 }
 
 }  // namespace tavones

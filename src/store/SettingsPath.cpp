@@ -16,9 +16,12 @@ std::string WithoutTrailingSlashes(std::string path) {
 std::optional<std::string> DefaultSettingsFilePath(const std::optional<std::string>& xdgConfigHome,
                                                    const std::optional<std::string>& home) {
     std::string configFolder;
-    if (IsAbsolute(xdgConfigHome)) configFolder = WithoutTrailingSlashes(*xdgConfigHome);
-    else if (IsAbsolute(home)) configFolder = WithoutTrailingSlashes(*home) + "/.config";
-    else return std::nullopt;
+    if (IsAbsolute(xdgConfigHome))
+        configFolder = WithoutTrailingSlashes(*xdgConfigHome);
+    else if (IsAbsolute(home))
+        configFolder = WithoutTrailingSlashes(*home) + "/.config";
+    else
+        return std::nullopt;
     return configFolder + "/zandrel/Tavones Daro.ini";
 }
 

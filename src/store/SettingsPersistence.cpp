@@ -16,34 +16,34 @@ template <class Record, class Entry>
 void ReadValue(const IniView& ini, const std::string& section, const Entry& entry, Record& record,
                const Record& defaults, std::int32_t numberDefault) {
     switch (entry.Kind) {
-    case SettingKind::Integer:
-    case SettingKind::ColorValue:
-        SetNumber(record, entry.Field, ini.ReadInteger(section, entry.Name, numberDefault));
-        break;
-    case SettingKind::Boolean:
-        SetNumber(record, entry.Field, ini.ReadBool(section, entry.Name, numberDefault != 0) ? 1 : 0);
-        break;
-    case SettingKind::Text:
-    case SettingKind::ColorName:
-        SetText(record, entry.Field, ini.ReadString(section, entry.Name, GetText(defaults, entry.Field)));
-        break;
+        case SettingKind::Integer:
+        case SettingKind::ColorValue:
+            SetNumber(record, entry.Field, ini.ReadInteger(section, entry.Name, numberDefault));
+            break;
+        case SettingKind::Boolean:
+            SetNumber(record, entry.Field, ini.ReadBool(section, entry.Name, numberDefault != 0) ? 1 : 0);
+            break;
+        case SettingKind::Text:
+        case SettingKind::ColorName:
+            SetText(record, entry.Field, ini.ReadString(section, entry.Name, GetText(defaults, entry.Field)));
+            break;
     }
 }
 
 template <class Record, class Entry>
 void WriteValue(IniView& ini, const std::string& section, const Entry& entry, const Record& record) {
     switch (entry.Kind) {
-    case SettingKind::Integer:
-    case SettingKind::ColorValue:
-        ini.WriteInteger(section, entry.Name, GetNumber(record, entry.Field));
-        break;
-    case SettingKind::Boolean:
-        ini.WriteBool(section, entry.Name, GetNumber(record, entry.Field) != 0);
-        break;
-    case SettingKind::Text:
-    case SettingKind::ColorName:
-        ini.WriteString(section, entry.Name, GetText(record, entry.Field));
-        break;
+        case SettingKind::Integer:
+        case SettingKind::ColorValue:
+            ini.WriteInteger(section, entry.Name, GetNumber(record, entry.Field));
+            break;
+        case SettingKind::Boolean:
+            ini.WriteBool(section, entry.Name, GetNumber(record, entry.Field) != 0);
+            break;
+        case SettingKind::Text:
+        case SettingKind::ColorName:
+            ini.WriteString(section, entry.Name, GetText(record, entry.Field));
+            break;
     }
 }
 

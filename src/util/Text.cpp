@@ -65,7 +65,8 @@ std::optional<std::int32_t> TryParseInt(std::string_view text) {
     if (base == 10) {
         if (!negative && value > 0x7FFFFFFFull) return std::nullopt;
         if (negative && value > 0x80000000ull) return std::nullopt;
-        const std::int64_t signedValue = negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
+        const std::int64_t signedValue =
+            negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
         return static_cast<std::int32_t>(signedValue);
     }
     const auto bits = static_cast<std::uint32_t>(value);

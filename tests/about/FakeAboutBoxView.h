@@ -13,7 +13,11 @@ namespace tavones {
 // chooses, recording what the logic does to it.
 class FakeAboutBoxView : public AboutBoxView {
 public:
-    struct Label { std::string text; int width = 0; int left = -1; };
+    struct Label {
+        std::string text;
+        int width = 0;
+        int left = -1;
+    };
 
     std::map<std::string, int> textWidths;  // label width per text; 10 per byte otherwise
     int screenPpi = 120;
@@ -81,9 +85,7 @@ public:
 
 private:
     Label& Get(CentredLabel which) { return which == CentredLabel::ProductName ? productName : version; }
-    const Label& Get(CentredLabel which) const {
-        return which == CentredLabel::ProductName ? productName : version;
-    }
+    const Label& Get(CentredLabel which) const { return which == CentredLabel::ProductName ? productName : version; }
 };
 
 }  // namespace tavones

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "UrlDecoding.h"
 #include "about/OwnerName.h"
 #include "about/ProblemReport.h"
 #include "about/Url.h"
-#include "UrlDecoding.h"
 
 namespace tavones {
 
@@ -22,37 +22,58 @@ TEST(ProblemReport, SubjectAndNoteAreTheFixedTexts) {
 }
 
 TEST(ProblemReport, DateAndTimeAreZeroPaddedWithTheLocalesSeparators) {
-    struct Case { LocalDateTime time; const char* date; const char* clock; const char* expected; };
+    struct Case {
+        LocalDateTime time;
+        const char* date;
+        const char* clock;
+        const char* expected;
+    };
     const Case cases[] = {
         {{2026, 3, 7, 9, 5, 2}, "/", ":", "07/03/2026 09:05:02"},
         {{2000, 12, 31, 23, 59, 59}, ".", ":", "31.12.2000 23:59:59"},
         {{987, 1, 1, 0, 0, 0}, "-", ".", "01-01-0987 00.00.00"},
-        {{2026, 4, 30, 14, 0, 9}, ". ", "\xE2\x88\xB6", "30. 04. 2026 14\xE2\x88\xB6" "00\xE2\x88\xB6" "09"},
+        {{2026, 4, 30, 14, 0, 9},
+         ". ",
+         "\xE2\x88\xB6",
+         "30. 04. 2026 14\xE2\x88\xB6"
+         "00\xE2\x88\xB6"
+         "09"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatReportDateTime(c.time, c.date, c.clock), c.expected);
 }
 
 TEST(ProblemReport, SeparatorsComeFromTheLocalesPatterns) {
-    struct Case { const char* pattern; const char* expected; };
+    struct Case {
+        const char* pattern;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"dd/MM/yyyy", "/"}, {"M/d/yy", "/"}, {"dd.MM.yy", "."}, {"yyyy-MM-dd", "-"},
-        {"yyyy. MM. dd.", ". "}, {"HH:mm:ss", ":"}, {"h:mm AP", ":"}, {"H'h'mm", "h"},
-        {"yyyy", "?"}, {"", "?"}, {"--", "?"},
+        {"dd/MM/yyyy", "/"},     {"M/d/yy", "/"},   {"dd.MM.yy", "."}, {"yyyy-MM-dd", "-"},
+        {"yyyy. MM. dd.", ". "}, {"HH:mm:ss", ":"}, {"h:mm AP", ":"},  {"H'h'mm", "h"},
+        {"yyyy", "?"},           {"", "?"},         {"--", "?"},
     };
     for (const auto& c : cases) EXPECT_EQ(SeparatorFromPattern(c.pattern, "?"), c.expected) << c.pattern;
 }
 
 TEST(ProblemReport, OwnerIsTheFullNameElseTheLoginName) {
-    struct Case { const char* gecos; const char* expected; };
+    struct Case {
+        const char* gecos;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"Ann Example,Room 4,555-0100,,", "Ann Example"}, {"  Ann Example  ", "Ann Example"},
-        {"", "ann"}, {",Room 4", "ann"}, {"   ", "ann"}, {"Zo\xC3\xAB", "Zo\xC3\xAB"},
+        {"Ann Example,Room 4,555-0100,,", "Ann Example"},
+        {"  Ann Example  ", "Ann Example"},
+        {"", "ann"},
+        {",Room 4", "ann"},
+        {"   ", "ann"},
+        {"Zo\xC3\xAB", "Zo\xC3\xAB"},
     };
     for (const auto& c : cases) EXPECT_EQ(OwnerNameFromAccount(c.gecos, "ann"), c.expected) << c.gecos;
 }
 
 TEST(ProblemReport, HostileNamesCannotAddFieldsOrRecipients) {
-    const std::string owner = "Eve & Co?cc=x@evil.example&bcc=y@evil.example%0A\r\nBcc: z@evil.example \xC3\x89lo\xC3\xAFse";
+    const std::string owner =
+        "Eve & Co?cc=x@evil.example&bcc=y@evil.example%0A\r\nBcc: z@evil.example \xC3\x89lo\xC3\xAFse";
     const std::string organization = "A=B#frag;%41 \xE6\x97\xA5\xE6\x9C\xAC";
     const std::string subject = ProblemReportSubject("Tavones Daro !");
     const std::string note = ProblemReportNote(owner, organization, "Tavones Daro !", "07/03/2026 09:05:02");
@@ -78,15 +99,28 @@ TEST(ProblemReport, HostileNamesCannotAddFieldsOrRecipients) {
 }
 
 TEST(WebAddress, OnlyAbsoluteHttpAddressesPass) {
-    struct Case { const char* url; bool ok; };
+    struct Case {
+        const char* url;
+        bool ok;
+    };
     const Case cases[] = {
-        {"https://zandrel.example/", true}, {"http://zandrel.example/a?b=c#d", true},
-        {"HTTPS://zandrel.example", true}, {"https://", false}, {"https:///etc/passwd", false},
-        {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"mailto:a@b.example", false},
-        {"zandrel.example", false}, {"https://zandrel.example/ x", false},
-        {"https://zandrel.example/\r\nx", false}, {"https://z\xC3\xA4ndrel.example/", false},
-        {" https://zandrel.example/", false}, {"", false}, {"https://zandrel.example/\"x", false},
-        {"https://zandrel.example/<x>", false}, {"https://zandrel.example/a\\b", false},
+        {"https://zandrel.example/", true},
+        {"http://zandrel.example/a?b=c#d", true},
+        {"HTTPS://zandrel.example", true},
+        {"https://", false},
+        {"https:///etc/passwd", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:a@b.example", false},
+        {"zandrel.example", false},
+        {"https://zandrel.example/ x", false},
+        {"https://zandrel.example/\r\nx", false},
+        {"https://z\xC3\xA4ndrel.example/", false},
+        {" https://zandrel.example/", false},
+        {"", false},
+        {"https://zandrel.example/\"x", false},
+        {"https://zandrel.example/<x>", false},
+        {"https://zandrel.example/a\\b", false},
         {"https://zandrel.example/%7E?a='b'", true},
     };
     for (const auto& c : cases) EXPECT_EQ(IsWebAddress(c.url), c.ok) << c.url;

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "about/AboutBoxOpening.h"
-#include "about/TZanAboutBox.h"
-#include "about/AboutPicture.h"
-#include "about/ManualLocation.h"
-#include "about/MakerDetails.h"
-#include "about/ProblemReport.h"
-#include "about/Url.h"
 #include "FakeAboutBoxView.h"
 #include "FakeAboutServices.h"
 #include "UrlDecoding.h"
+#include "about/AboutBoxOpening.h"
+#include "about/AboutPicture.h"
+#include "about/MakerDetails.h"
+#include "about/ManualLocation.h"
+#include "about/ProblemReport.h"
+#include "about/TZanAboutBox.h"
+#include "about/Url.h"
 
 namespace tavones {
 
@@ -32,12 +32,14 @@ TEST_F(AboutBoxFixture, NameAndVersionAreCentredInTheBandRightOfThePicture) {
     EXPECT_EQ(box.TextLeft(), 101);
     EXPECT_EQ(box.TextWidth(), 273);
 
-    struct Case { int width; int left; };
+    struct Case {
+        int width;
+        int left;
+    };
     const Case cases[] = {
-        {255, 101 + 9},    // odd slack: the half rounds down
-        {273, 101},        // exactly fills the band
-        {0, 101 + 136},
-        {300, 101 - 13},   // wider than the band: -27 / 2 rounds toward zero
+        {255, 101 + 9},                    // odd slack: the half rounds down
+        {273, 101},                        // exactly fills the band
+        {0, 101 + 136},  {300, 101 - 13},  // wider than the band: -27 / 2 rounds toward zero
         {301, 101 - 14},
     };
     for (const auto& c : cases) {
@@ -72,8 +74,7 @@ TEST_F(AboutBoxFixture, OpeningFillsTheBoxInOrderThenShowsIt) {
     EXPECT_EQ(view.productName.text, "Tavones Daro !");
     EXPECT_EQ(view.caption, "Tavones Daro");
     EXPECT_EQ(view.version.text, "32 bit Version 0 (April 2000)");
-    EXPECT_EQ(view.comment, "A Simple Daro Simulator Screen Saver.\r" +
-                                std::string(kMakerDetails.acknowledgement));
+    EXPECT_EQ(view.comment, "A Simple Daro Simulator Screen Saver.\r" + std::string(kMakerDetails.acknowledgement));
     EXPECT_EQ(view.commentLeft, 8);
     EXPECT_EQ(view.commentTop, 15);
     EXPECT_EQ(view.commentWidth, 370 - 16);
@@ -93,12 +94,12 @@ TEST_F(AboutBoxFixture, ShowAboutRaisesAShowingBoxAndHidesOnlyAfterOk) {
 }
 
 TEST_F(AboutBoxFixture, ResolutionIsUndoneAtTheFirstActivationOnly) {
-    struct Case { int screen; std::vector<std::pair<int, int>> expected; };
+    struct Case {
+        int screen;
+        std::vector<std::pair<int, int>> expected;
+    };
     const Case cases[] = {
-        {96, {{120, 96}}},
-        {120, {}},
-        {144, {{120, 144}}},
-        {0, {}},  // a screen that reports nothing is left alone
+        {96, {{120, 96}}}, {120, {}}, {144, {{120, 144}}}, {0, {}},  // a screen that reports nothing is left alone
     };
     for (const auto& c : cases) {
         FakeAboutBoxView fresh;
@@ -125,8 +126,7 @@ TEST_F(AboutBoxFixture, ProblemReportOpensOneMailAndBeeps) {
     ASSERT_EQ(mail.fields.size(), 2u);
     EXPECT_EQ(mail.fields.find("subject")->second, "Re: Problem with Tavones Daro !");
     EXPECT_EQ(mail.fields.find("body")->second,
-              ProblemReportNote(services.owner, services.organization, "Tavones Daro !",
-                                "07.03.2026 09:05:02"));
+              ProblemReportNote(services.owner, services.organization, "Tavones Daro !", "07.03.2026 09:05:02"));
     EXPECT_EQ(box.OwnerName(), services.owner);
     EXPECT_EQ(box.OrganizationName(), services.organization);
     EXPECT_EQ(services.beeps, 1);
@@ -158,8 +158,8 @@ TEST_F(AboutBoxFixture, WebLinkOpensOnlyTheConfiguredWebAddress) {
     EXPECT_EQ(services.openedUrls, std::vector<std::string>{std::string(kMakerDetails.webAddress)});
     EXPECT_EQ(services.beeps, 0);
 
-    for (const char* address : {"javascript:alert(1)", "file:///etc/passwd", "mailto:a@b.example",
-                                "https://zandrel.example/\r\nx", ""}) {
+    for (const char* address :
+         {"javascript:alert(1)", "file:///etc/passwd", "mailto:a@b.example", "https://zandrel.example/\r\nx", ""}) {
         MakerDetails maker = kMakerDetails;
         maker.webAddress = address;
         FakeAboutServices fresh;
@@ -184,9 +184,9 @@ TEST(AboutPicture, IsTheFullOpaqueSixtyFourSquarePicture) {
 }
 
 TEST(ManualLocation, BesideTheProgramThenTheInstalledDocumentation) {
-    EXPECT_EQ(ManualCandidates("/opt/td/"),
-              (std::vector<std::string>{"/opt/td/Tavones Daro.html",
-                                        "/opt/td/../share/doc/tavones-daro/Tavones Daro.html"}));
+    EXPECT_EQ(
+        ManualCandidates("/opt/td/"),
+        (std::vector<std::string>{"/opt/td/Tavones Daro.html", "/opt/td/../share/doc/tavones-daro/Tavones Daro.html"}));
     EXPECT_EQ(ManualCandidates("/")[0], "/Tavones Daro.html");
 }
 

@@ -68,7 +68,11 @@ TEST(ParseCommandLine, ScreenSaverSwitches) {
         {{"/"}, smSaver, 0, Foreground},
         {{""}, smSaver, 0, Foreground},
         {{"/x"}, smSaver, 0, Foreground},
-        {{"\xC3\xA4""c"}, smHostSettings, 0, Foreground},  // a multi-byte first character
+        {{"\xC3\xA4"
+          "c"},
+         smHostSettings,
+         0,
+         Foreground},  // a multi-byte first character
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -129,9 +133,9 @@ TEST(ParseArguments, XScreenSaverDisplays) {
 }
 
 TEST(ParseArguments, HeadlessOptions) {
-    const CommandLine line = ParseAll({"--headless", "--iterations", "200", "--seed", "0x10", "--size", "1280x1024",
-                                       "--settings", "s.ini", "--trace", "t.csv", "--frame", "f.png", "--preview",
-                                       "320X240", "--save"});
+    const CommandLine line =
+        ParseAll({"--headless", "--iterations", "200", "--seed", "0x10", "--size", "1280x1024", "--settings", "s.ini",
+                  "--trace", "t.csv", "--frame", "f.png", "--preview", "320X240", "--save"});
     ASSERT_TRUE(line.Headless);
     const HeadlessOptions& h = *line.Headless;
     EXPECT_EQ(h.Iterations, 200);
@@ -233,9 +237,8 @@ TEST(ParseArguments, MessagesNameTheProblem) {
 // whole table.
 std::string SampleValue(const LongOption& option) {
     static const std::map<std::string, std::string> samples = {
-        {"settings", "s.ini"}, {"seed", "1"},       {"window-id", "5"},   {"contact-sheet", "c.png"},
-        {"iterations", "1"},   {"size", "10x10"},   {"trace", "t.csv"},   {"frame", "f.png"},
-        {"preview", "10x10"},  {"delay", "10000"},
+        {"settings", "s.ini"}, {"seed", "1"},      {"window-id", "5"}, {"contact-sheet", "c.png"}, {"iterations", "1"},
+        {"size", "10x10"},     {"trace", "t.csv"}, {"frame", "f.png"}, {"preview", "10x10"},       {"delay", "10000"},
     };
     const auto found = samples.find(option.Name);
     return found != samples.end() ? found->second : std::string();
@@ -265,26 +268,27 @@ TEST(ParseArguments, EachOptionIsCheckedByItsScope) {
         const std::string shown = std::string("--") + option.Name;
         const auto headless = With({"--headless", "--iterations", "1"}, option);
         switch (option.Scope) {
-        case OptionScope::AnyRun:
-        case OptionScope::WindowlessRun: break;
-        case OptionScope::Display:
-            EXPECT_EQ(MessageOf(headless), "--headless cannot be combined with --root, --window-id or --window")
-                << shown;
-            EXPECT_EQ(ParseAll(With({}, option)).Startup.SaverMode, smSaver) << shown;
-            break;
-        case OptionScope::HeadlessOnly:
-            EXPECT_EQ(MessageOf(With({}, option)), "option " + shown + " needs --headless");
-            EXPECT_TRUE(ParseAll(headless).Headless) << shown;
-            break;
-        case OptionScope::RunSetting:
-            EXPECT_FALSE(ParseAll(headless).SettingOverrides.empty()) << shown;
-            [[fallthrough]];
-        case OptionScope::WindowedRun:
-            EXPECT_EQ(MessageOf(With({"/c"}, option)),
-                      "option " + shown +
-                          " applies only to a saver run (/s, /p, --root, --window-id, --window or --headless)");
-            EXPECT_NO_THROW(ParseAll(With({"--root"}, option))) << shown;
-            break;
+            case OptionScope::AnyRun:
+            case OptionScope::WindowlessRun:
+                break;
+            case OptionScope::Display:
+                EXPECT_EQ(MessageOf(headless), "--headless cannot be combined with --root, --window-id or --window")
+                    << shown;
+                EXPECT_EQ(ParseAll(With({}, option)).Startup.SaverMode, smSaver) << shown;
+                break;
+            case OptionScope::HeadlessOnly:
+                EXPECT_EQ(MessageOf(With({}, option)), "option " + shown + " needs --headless");
+                EXPECT_TRUE(ParseAll(headless).Headless) << shown;
+                break;
+            case OptionScope::RunSetting:
+                EXPECT_FALSE(ParseAll(headless).SettingOverrides.empty()) << shown;
+                [[fallthrough]];
+            case OptionScope::WindowedRun:
+                EXPECT_EQ(MessageOf(With({"/c"}, option)),
+                          "option " + shown +
+                              " applies only to a saver run (/s, /p, --root, --window-id, --window or --headless)");
+                EXPECT_NO_THROW(ParseAll(With({"--root"}, option))) << shown;
+                break;
         }
     }
     EXPECT_EQ(MessageOf({"--headless", "--iterations", "1", "--fps"}), "--fps needs a window; --headless has none");
@@ -364,8 +368,8 @@ TEST(DrawsIntoForeignWindow, OnlyRunsIntoWindowsOthersMade) {
         {{"/p", "1234"}, {}, true},
         {{"-P", "0x400007"}, {}, true},
         {{"--seed", "5", "/p", "7"}, {}, true},  // options may come first
-        {{"/p", "window"}, {}, true},           // a preview, though of nothing
-        {{"/p"}, {}, false},                    // no window: the full-screen saver
+        {{"/p", "window"}, {}, true},            // a preview, though of nothing
+        {{"/p"}, {}, false},                     // no window: the full-screen saver
         {{"/s"}, {}, false},
         {{"/c"}, {}, false},
         {{}, {}, false},
@@ -391,10 +395,16 @@ TEST(RecordOwnerWindow, AsksOnlyInTheModesThatKeepIt) {
         bool asks;
     };
     const Case cases[] = {
-        {{"/s"}, true},          {{"/c"}, true},       {{"--root"}, true},
-        {{"--window"}, true},    {{}, false},          {{"/p", "5"}, false},
-        {{"/a", "5"}, false},    {{"--headless", "--iterations", "1"}, false},
-        {{"--contact-sheet", "c.png"}, false},         {{"--help"}, false},
+        {{"/s"}, true},
+        {{"/c"}, true},
+        {{"--root"}, true},
+        {{"--window"}, true},
+        {{}, false},
+        {{"/p", "5"}, false},
+        {{"/a", "5"}, false},
+        {{"--headless", "--iterations", "1"}, false},
+        {{"--contact-sheet", "c.png"}, false},
+        {{"--help"}, false},
     };
     for (const Case& c : cases) {
         std::string shown;

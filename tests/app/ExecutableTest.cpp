@@ -50,7 +50,8 @@ TEST(Executable, ExitStatusesAndMessages) {
 TEST(Executable, HeadlessSavesOnlyWhenAsked) {
     TempFolder temp;
     const std::string path = temp / "config dir/Tavones Daro.ini";
-    const Outcome run = RunProgramFile(temp, "--headless --iterations 2 --seed 1 --size 1280x720 --settings '" + path + "'");
+    const Outcome run =
+        RunProgramFile(temp, "--headless --iterations 2 --seed 1 --size 1280x720 --settings '" + path + "'");
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_FALSE(std::filesystem::exists(path));
 

@@ -65,14 +65,14 @@ int RunWith(std::vector<std::string> args, FrontEnd* frontEnd) {
 }
 
 TEST(RunProgram, DispatchesByModeAndSavesAtTheEnd) {
-    struct Case { std::vector<std::string> args; const char* call; bool saved; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* call;
+        bool saved;
+    };
     const Case cases[] = {
-        {{}, "dialog", true},
-        {{"/c:99"}, "dialog", true},
-        {{"/s"}, "saver", true},
-        {{"--window"}, "saver", true},
-        {{"/p", "77"}, "saver", false},
-        {{"/a", "77"}, "", true},
+        {{}, "dialog", true},          {{"/c:99"}, "dialog", true},    {{"/s"}, "saver", true},
+        {{"--window"}, "saver", true}, {{"/p", "77"}, "saver", false}, {{"/a", "77"}, "", true},
     };
     for (const auto& c : cases) {
         TempFolder temp;
@@ -81,8 +81,8 @@ TEST(RunProgram, DispatchesByModeAndSavesAtTheEnd) {
         std::vector<std::string> args = c.args;
         args.insert(args.end(), {"--settings", path});
         EXPECT_EQ(RunWith(args, &frontEnd), 0) << c.call;
-        EXPECT_EQ(frontEnd.Calls, std::string(c.call).empty() ? std::vector<std::string>{}
-                                                              : std::vector<std::string>{c.call});
+        EXPECT_EQ(frontEnd.Calls,
+                  std::string(c.call).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call});
         EXPECT_EQ(std::filesystem::exists(path), c.saved) << c.call;
         if (c.saved) {
             const std::string text = TempFolder::Read(path);

@@ -9,8 +9,8 @@
 #include "app/CommandLineParser.h"
 #include "app/DataModule.h"
 #include "app/FrontEnd.h"
-#include "app/OverrideOptionTable.h"
 #include "app/HostSystem.h"
+#include "app/OverrideOptionTable.h"
 #include "app/Program.h"
 #include "app/RunOverrides.h"
 #include "store/Defaults.h"
@@ -51,9 +51,9 @@ TEST(RunOverrideOptions, ParseToSettingsFileValues) {
         {{"/p", "77", "--vert-scroll"}, {{"Vert Scroll", "1"}}},
         {{"--headless", "--iterations", "1", "--horiz-scroll-step", "100"}, {{"Horiz Scroll Step", "100"}}},
         // XScreenSaver's frame delay in microseconds: the tick with the nearest interval.
-        {{"--root", "--delay", "0"}, {{"Timer Tick", "20"}}},           // 25 ms is the fastest
+        {{"--root", "--delay", "0"}, {{"Timer Tick", "20"}}},  // 25 ms is the fastest
         {{"--root", "--delay", "20000"}, {{"Timer Tick", "20"}}},
-        {{"--root", "--delay", "80000"}, {{"Timer Tick", "10"}}},       // 50 ms beats 111 ms by 1 ms
+        {{"--root", "--delay", "80000"}, {{"Timer Tick", "10"}}},  // 50 ms beats 111 ms by 1 ms
         {{"--root", "--delay", "81000"}, {{"Timer Tick", "9"}}},
         {{"--root", "--delay", "142000"}, {{"Timer Tick", "7"}}},
         {{"--root", "--delay", "10000000"}, {{"Timer Tick", "1"}}},
@@ -83,7 +83,7 @@ TEST(RunOverrideOptions, BadValuesAndWrongModesAreErrors) {
         {"--root", "--no-horiz-scroll-dir"},
         {"--root", "--delay", "10000001"},
         {"--root", "--delay", "-1"},
-        {"--evolution"},                         // the settings dialog saves what it shows
+        {"--evolution"},  // the settings dialog saves what it shows
         {"/c", "--timer-tick", "5"},
         {"/a", "5", "--no-evolution"},
         {"--fps"},

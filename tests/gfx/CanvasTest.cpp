@@ -20,7 +20,9 @@ constexpr std::uint32_t Guard = 0xDEADBEEFu;
 class GuardedBitmap {
 public:
     GuardedBitmap(int w, int h)
-        : w_(w), h_(h), buffer_(static_cast<std::size_t>((w + 2) * (h + 2)), Guard),
+        : w_(w),
+          h_(h),
+          buffer_(static_cast<std::size_t>((w + 2) * (h + 2)), Guard),
           bitmap_(buffer_.data() + (w + 2) + 1, w, h, w + 2) {
         bitmap_.Fill(Black);
     }
@@ -56,21 +58,40 @@ Bitmap Solid(int w, int h, std::uint32_t pixel) {
 TEST(Canvas, NothingOutsideTheBitmapWhateverTheCoordinates) {
     constexpr int N = INT_MIN, X = INT_MAX;
     const std::vector<Rect> rects = {
-        {N, N, X, X}, {N, N, N, N}, {X, X, X, X}, {N, 2, X, 3}, {2, N, 3, X}, {-5, -5, 3, 3},
+        {N, N, X, X},     {N, N, N, N}, {X, X, X, X}, {N, 2, X, 3},     {2, N, 3, X},     {-5, -5, 3, 3},
         {6, 6, 100, 100}, {N, N, 4, 4}, {5, 5, X, X}, {X - 1, 0, X, 8}, {0, N, 8, N + 1},
     };
     const Bitmap source = Solid(16, 16, Red);
     const std::vector<std::pair<const char*, std::function<void(Canvas&, const Rect&)>>> operations = {
         {"fill", [](Canvas& c, const Rect& r) { c.FillRect(r); }},
-        {"copy to", [&](Canvas& c, const Rect& r) { c.CopyRect(r, source, {0, 0, 16, 16}); }},
-        {"copy from", [&](Canvas& c, const Rect& r) { c.CopyRect({0, 0, 8, 8}, source, r); }},
-        {"copy same size", [&](Canvas& c, const Rect& r) {
+        {"copy to",
+         [&](Canvas& c, const Rect& r) {
+             c.CopyRect(r, source, {0, 0, 16, 16});
+         }},
+        {"copy from",
+         [&](Canvas& c, const Rect& r) {
+             c.CopyRect({0, 0, 8, 8}, source, r);
+         }},
+        {"copy same size",
+         [&](Canvas& c, const Rect& r) {
              c.CopyRect(r, source, {r.Left, r.Top, r.Right, r.Bottom});
          }},
         {"draw", [&](Canvas& c, const Rect& r) { c.Draw(r.Left, r.Top, source); }},
-        {"line 1", [](Canvas& c, const Rect& r) { c.SetPenWidth(1); c.Line(r.Left, r.Top, r.Right, r.Bottom); }},
-        {"line 2", [](Canvas& c, const Rect& r) { c.SetPenWidth(2); c.Line(r.Left, r.Bottom, r.Right, r.Top); }},
-        {"line 3", [](Canvas& c, const Rect& r) { c.SetPenWidth(3); c.Line(r.Right, r.Top, r.Left, r.Bottom); }},
+        {"line 1",
+         [](Canvas& c, const Rect& r) {
+             c.SetPenWidth(1);
+             c.Line(r.Left, r.Top, r.Right, r.Bottom);
+         }},
+        {"line 2",
+         [](Canvas& c, const Rect& r) {
+             c.SetPenWidth(2);
+             c.Line(r.Left, r.Bottom, r.Right, r.Top);
+         }},
+        {"line 3",
+         [](Canvas& c, const Rect& r) {
+             c.SetPenWidth(3);
+             c.Line(r.Right, r.Top, r.Left, r.Bottom);
+         }},
     };
     for (const auto& [name, op] : operations) {
         for (const Rect& r : rects) {
@@ -127,11 +148,14 @@ TEST(Canvas, StretchesSixteenToThirtyTwoByNearestPixel) {
 }
 
 TEST(Canvas, ScalingPicksThePixelUnderEachCentre) {
-    struct Case { int sourceWidth, destWidth; std::vector<int> columns; };
+    struct Case {
+        int sourceWidth, destWidth;
+        std::vector<int> columns;
+    };
     const std::vector<Case> cases = {
-        {6, 4, {0, 2, 3, 5}},      // down
-        {4, 2, {1, 3}},            // half, as the preview
-        {2, 5, {0, 0, 1, 1, 1}},   // up by a non-integer factor
+        {6, 4, {0, 2, 3, 5}},     // down
+        {4, 2, {1, 3}},           // half, as the preview
+        {2, 5, {0, 0, 1, 1, 1}},  // up by a non-integer factor
     };
     for (const auto& c : cases) {
         Bitmap source(c.sourceWidth, 1);
@@ -192,7 +216,11 @@ std::vector<int> ColumnCounts(const Bitmap& b, int from, int to) {
 }
 
 TEST(Canvas, PenWidthsOnDiagonalAndStraightLines) {
-    struct Case { int width; int horizontalRows; int diagonalPerColumn; };
+    struct Case {
+        int width;
+        int horizontalRows;
+        int diagonalPerColumn;
+    };
     for (const Case c : {Case{1, 1, 1}, Case{2, 2, 3}, Case{3, 3, 5}}) {
         Bitmap h = Solid(30, 30, Black);
         Canvas hc(h);

@@ -9,12 +9,7 @@ namespace tavones {
 namespace {
 
 const std::vector<std::string_view> Good = {
-    "3 2 3 1",
-    "r c #FF0000",
-    ". c None",
-    "b c #0000ff",
-    "r.b",
-    ".rr",
+    "3 2 3 1", "r c #FF0000", ". c None", "b c #0000ff", "r.b", ".rr",
 };
 
 TEST(XpmReader, ReadsColoursAndMask) {
@@ -45,15 +40,15 @@ TEST(XpmReader, ReadsTheCArrayOfAnXpmFileAndTwoCharacterKeys) {
 TEST(XpmReader, RejectsMalformedData) {
     const std::vector<std::vector<std::string_view>> cases = {
         {},
-        {"3 2 3"},                                                   // header too short
-        {"3 2 3 1 0"},                                               // 5 numbers
-        {"3 x 3 1"},                                                 // not a number
-        {"0 2 1 1", "r c #FF0000"},                                  // empty
-        {"100000 1 1 1", "r c #FF0000", "r"},                        // too large
+        {"3 2 3"},                             // header too short
+        {"3 2 3 1 0"},                         // 5 numbers
+        {"3 x 3 1"},                           // not a number
+        {"0 2 1 1", "r c #FF0000"},            // empty
+        {"100000 1 1 1", "r c #FF0000", "r"},  // too large
         {"-1 1 1 1", "r c #FF0000", "r"},
-        {"1 1 1 3", "rrr c #FF0000", "rrr"},                         // 3 chars per pixel
-        {"1 1 99999999999 1", "r c #FF0000", "r"},                   // overflow
-        {"3 2 3 1", "r c #FF0000", ". c None", "b c #0000ff", "r.b"},  // missing row
+        {"1 1 1 3", "rrr c #FF0000", "rrr"},                                   // 3 chars per pixel
+        {"1 1 99999999999 1", "r c #FF0000", "r"},                             // overflow
+        {"3 2 3 1", "r c #FF0000", ". c None", "b c #0000ff", "r.b"},          // missing row
         {"3 2 3 1", "r c #FF0000", ". c None", "b c #0000ff", "r.b", ".r"},    // short row
         {"3 2 3 1", "r c #FF0000", ". c None", "b c #0000ff", "r.b", ".rrr"},  // long row
         {"3 2 3 1", "r c #FF0000", ". c None", "b c #0000ff", "r.b", ".rx"},   // unknown key

@@ -28,18 +28,103 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Reachable() {
 constexpr std::array<std::string_view, 3> PlatformFolders = {"qt", "linux", "win32"};
 
 // The C++20 standard library, C compatibility headers included.
-constexpr std::string_view StandardHeaders[] = {
-    "algorithm", "any", "array", "atomic", "barrier", "bit", "bitset", "cassert", "cctype", "cerrno", "cfenv",
-    "cfloat", "charconv", "chrono", "cinttypes", "climits", "clocale", "cmath", "codecvt", "compare", "complex",
-    "concepts", "condition_variable", "coroutine", "csetjmp", "csignal", "cstdarg", "cstddef", "cstdint", "cstdio",
-    "cstdlib", "cstring", "ctime", "cuchar", "cwchar", "cwctype", "deque", "exception", "execution", "filesystem",
-    "format", "forward_list", "fstream", "functional", "future", "initializer_list", "iomanip", "ios", "iosfwd",
-    "iostream", "istream", "iterator", "latch", "limits", "list", "locale", "map", "memory", "memory_resource",
-    "mutex", "new", "numbers", "numeric", "optional", "ostream", "queue", "random", "ranges", "ratio", "regex",
-    "scoped_allocator", "semaphore", "set", "shared_mutex", "source_location", "span", "sstream", "stack",
-    "stdexcept", "stop_token", "streambuf", "string", "string_view", "syncstream", "system_error", "thread",
-    "tuple", "type_traits", "typeindex", "typeinfo", "unordered_map", "unordered_set", "utility", "valarray",
-    "variant", "vector", "version"};
+constexpr std::string_view StandardHeaders[] = {"algorithm",
+                                                "any",
+                                                "array",
+                                                "atomic",
+                                                "barrier",
+                                                "bit",
+                                                "bitset",
+                                                "cassert",
+                                                "cctype",
+                                                "cerrno",
+                                                "cfenv",
+                                                "cfloat",
+                                                "charconv",
+                                                "chrono",
+                                                "cinttypes",
+                                                "climits",
+                                                "clocale",
+                                                "cmath",
+                                                "codecvt",
+                                                "compare",
+                                                "complex",
+                                                "concepts",
+                                                "condition_variable",
+                                                "coroutine",
+                                                "csetjmp",
+                                                "csignal",
+                                                "cstdarg",
+                                                "cstddef",
+                                                "cstdint",
+                                                "cstdio",
+                                                "cstdlib",
+                                                "cstring",
+                                                "ctime",
+                                                "cuchar",
+                                                "cwchar",
+                                                "cwctype",
+                                                "deque",
+                                                "exception",
+                                                "execution",
+                                                "filesystem",
+                                                "format",
+                                                "forward_list",
+                                                "fstream",
+                                                "functional",
+                                                "future",
+                                                "initializer_list",
+                                                "iomanip",
+                                                "ios",
+                                                "iosfwd",
+                                                "iostream",
+                                                "istream",
+                                                "iterator",
+                                                "latch",
+                                                "limits",
+                                                "list",
+                                                "locale",
+                                                "map",
+                                                "memory",
+                                                "memory_resource",
+                                                "mutex",
+                                                "new",
+                                                "numbers",
+                                                "numeric",
+                                                "optional",
+                                                "ostream",
+                                                "queue",
+                                                "random",
+                                                "ranges",
+                                                "ratio",
+                                                "regex",
+                                                "scoped_allocator",
+                                                "semaphore",
+                                                "set",
+                                                "shared_mutex",
+                                                "source_location",
+                                                "span",
+                                                "sstream",
+                                                "stack",
+                                                "stdexcept",
+                                                "stop_token",
+                                                "streambuf",
+                                                "string",
+                                                "string_view",
+                                                "syncstream",
+                                                "system_error",
+                                                "thread",
+                                                "tuple",
+                                                "type_traits",
+                                                "typeindex",
+                                                "typeinfo",
+                                                "unordered_map",
+                                                "unordered_set",
+                                                "utility",
+                                                "valarray",
+                                                "variant",
+                                                "vector",
+                                                "version"};
 
 bool IsStandard(std::string_view header) {
     return std::find(std::begin(StandardHeaders), std::end(StandardHeaders), header) != std::end(StandardHeaders);
@@ -52,8 +137,8 @@ bool IsToolkit(std::string_view header) {
 
 bool IsWindows(std::string_view header) {
     static constexpr std::array<std::string_view, 16> names = {
-        "windows.h", "windowsx.h", "winreg.h", "winuser.h", "wingdi.h", "commctrl.h", "commdlg.h", "shellapi.h",
-        "shlobj.h", "mapi.h",  "mmsystem.h", "objbase.h", "wincodec.h", "scrnsave.h", "winbase.h", "tchar.h"};
+        "windows.h", "windowsx.h", "winreg.h",   "winuser.h", "wingdi.h",   "commctrl.h", "commdlg.h", "shellapi.h",
+        "shlobj.h",  "mapi.h",     "mmsystem.h", "objbase.h", "wincodec.h", "scrnsave.h", "winbase.h", "tchar.h"};
     std::string lower(header);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -79,8 +164,7 @@ std::optional<Place> PlaceOf(std::string_view path) {
 
 }  // namespace
 
-std::optional<std::string> IncludeViolation(std::string_view path, std::string_view header, bool angled,
-                                            bool isAsset) {
+std::optional<std::string> IncludeViolation(std::string_view path, std::string_view header, bool angled, bool isAsset) {
     const std::optional<Place> from = PlaceOf(path);
     if (!from) return "is outside every area";
     if (!from->Folder.empty() &&

@@ -23,7 +23,7 @@ TEST(IncludeRules, AllowDownwardAndForbidUpwardSidewaysAndPlatformIncludes) {
         {"saver/SceneRenderer.cpp", "sim/World.h", false, true},
         {"saver/SceneRenderer.cpp", "saver/SceneGrid.h", false, true},
         {"app/Program.cpp", "options/TFmEvoOptions.h", false, true},
-        {"gfx/Canvas.h", "store/Settings.h", false, false},         // upward
+        {"gfx/Canvas.h", "store/Settings.h", false, false},          // upward
         {"store/Settings.h", "pictures/ImageList.h", false, false},  // upward
         {"sim/World.h", "pictures/ImageList.h", false, false},       // sideways
         {"options/TFmEvoOptions.cpp", "saver/SaverRun.h", false, false},

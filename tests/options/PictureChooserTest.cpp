@@ -120,8 +120,8 @@ TEST_F(PictureChooserTest, ClicksOnEdgesGapsAndUsedPicturesChooseNothing) {
     PictureChooser chooser(settings, 65, 0);
     const PictureCell cell = chooser.GridCells(465)[20];  // a free picture
     const std::pair<int, int> misses[] = {
-        {cell.Left, cell.Top + 16},       {cell.Left + 32, cell.Top + 16}, {cell.Left + 16, cell.Top},
-        {cell.Left + 16, cell.Top + 32},  {cell.Left + 40, cell.Top + 16}, {2, 2},
+        {cell.Left, cell.Top + 16},      {cell.Left + 32, cell.Top + 16}, {cell.Left + 16, cell.Top},
+        {cell.Left + 16, cell.Top + 32}, {cell.Left + 40, cell.Top + 16}, {2, 2},
         {cell.Left + 16, cell.Top + 33},
     };
     for (const auto& [x, y] : misses) {

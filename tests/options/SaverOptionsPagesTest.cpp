@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, EnablingRules,
     ::testing::Values(
         //            legend census history activity vert horiz recreate | colour vert horiz speed restart
-        EnablingCase{"NothingTicked", false, false, false, false, false, false, false, false, false, false, false, false},
+        EnablingCase{"NothingTicked", false, false, false, false, false, false, false, false, false, false, false,
+                     false},
         EnablingCase{"OnlyActivity", false, false, false, true, false, false, true, true, false, false, false, true},
         EnablingCase{"OnlyLegend", true, false, false, false, true, false, false, true, true, false, true, false},
         EnablingCase{"OnlyHorizontal", false, true, false, false, false, true, true, true, false, true, true, true}),

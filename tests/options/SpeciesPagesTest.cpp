@@ -64,7 +64,7 @@ TEST_F(SpeciesPagesTest, ApplyRelabelsTheShownListsAtOnceAndOthersAtTheSwitch) {
     EXPECT_EQ(S(C::EatList).Items[1].Object, 1);
     EXPECT_EQ(S(C::SpeciesSelector).Items[1].Text, "Emmet");
     EXPECT_EQ(S(C::SpeciesSelector).ItemIndex, 1);
-    EXPECT_EQ(Species(1).FoodList, "Thistle,Ant");  // stored before the relabelling
+    EXPECT_EQ(Species(1).FoodList, "Thistle,Ant");                              // stored before the relabelling
     EXPECT_EQ(Species(0).FoodList, "Ant,ButterFly,Tigger,Eeyore,Piglet,Pooh");  // not yet
     EXPECT_EQ(form->LoadedName(), "Ant");
     Pick(0);
@@ -304,7 +304,7 @@ TEST_F(SpeciesPagesTest, AcceptedPictureGoesIntoTheTableAtOnce) {
             void Repaint() override {}
         } window;
         chooser.PictureMouseUp(PictureChooser::LeftMargin + 47 * 4 + 16, PictureChooser::TopMargin + 34 * 4 + 16,
-                                PictureChooser::ClientWidth, window);  // row 4, column 4: picture 44
+                               PictureChooser::ClientWidth, window);  // row 4, column 4: picture 44
         return true;
     };
     form->UserClick(C::PictureButton);

@@ -109,8 +109,8 @@ TEST_F(XScreenSaverDescriptionTest, NamesTheSaverAndRunsItInTheHostsWindow) {
 }
 
 TEST_F(XScreenSaverDescriptionTest, EveryControlPassesWhatTheProgramAcceptsWithTheTablesDefaults) {
-    const std::set<std::string> known = {"command", "hgroup", "vgroup", "number", "boolean",
-                                         "select", "option", "_description"};
+    const std::set<std::string> known = {"command", "hgroup", "vgroup", "number",
+                                         "boolean", "select", "option", "_description"};
     const tSaverOptions defaults = DefaultSaverOptions();
     std::set<std::string> ids;
     std::set<std::string> offered;
@@ -179,7 +179,8 @@ TEST_F(XScreenSaverDescriptionTest, EveryControlPassesWhatTheProgramAcceptsWithT
             EXPECT_EQ(plain, 1) << "exactly one choice, the default, passes nothing";
         }
     }
-    for (const auto& option : OverrideOptions()) EXPECT_TRUE(offered.count(std::string("--") + option.Name)) << option.Name;
+    for (const auto& option : OverrideOptions())
+        EXPECT_TRUE(offered.count(std::string("--") + option.Name)) << option.Name;
 }
 
 }  // namespace

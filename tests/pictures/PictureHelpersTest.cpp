@@ -5,11 +5,11 @@
 
 #include "gfx/Bitmap.h"
 #include "gfx/PixelColor.h"
-#include "store/Defaults.h"
 #include "pictures/ImageList.h"
 #include "pictures/MarkBitmaps.h"
 #include "pictures/PictureHelpers.h"
 #include "pictures/PictureTable.h"
+#include "store/Defaults.h"
 
 namespace tavones {
 namespace {
@@ -105,7 +105,9 @@ TEST_F(PictureHelpers, RecomposingCreatesNothingNew) {
     auto species = DefaultCreatureProperties();
     for (auto& p : species) p.Picture = std::make_shared<Bitmap>();
     std::vector<const Bitmap*> before;
-    auto remember = [&](auto& array) { for (const auto& b : array) before.push_back(b.get()); };
+    auto remember = [&](auto& array) {
+        for (const auto& b : array) before.push_back(b.get());
+    };
     remember(marks.SexMarks);
     remember(marks.ActivityMarks);
     remember(marks.ScreenBitmaps);

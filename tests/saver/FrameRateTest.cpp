@@ -2,28 +2,26 @@
 #include <gtest/gtest.h>
 
 #include "RenderFakes.h"
+#include "pictures/ImageList.h"
 #include "saver/FrameRateMeter.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
 #include "store/Defaults.h"
-#include "pictures/ImageList.h"
 
 namespace tavones {
 namespace {
 
 TEST(FrameRateMeter, FramesAndProcessorTimePerSecondOfWallTime) {
     struct Case {
-        int intervalMs;      // between frames
-        int cpuPerFrameMs;   // processor time each frame took
+        int intervalMs;     // between frames
+        int cpuPerFrameMs;  // processor time each frame took
         int frames;
         const char* text;
     };
     const Case cases[] = {
-        {50, 5, 20, "FPS 20.0  CPU 10%"},
-        {25, 25, 40, "FPS 40.0  CPU 100%"},   // one core busy throughout
-        {30, 0, 34, "FPS 33.3  CPU 0%"},      // the first window of a second or more: 34 frames in 1020 ms
-        {1000, 2, 1, "FPS 1.0  CPU 0%"},
-        {999, 1, 1, ""},                      // under a second: nothing to show yet
+        {50, 5, 20, "FPS 20.0  CPU 10%"}, {25, 25, 40, "FPS 40.0  CPU 100%"},  // one core busy throughout
+        {30, 0, 34, "FPS 33.3  CPU 0%"},  // the first window of a second or more: 34 frames in 1020 ms
+        {1000, 2, 1, "FPS 1.0  CPU 0%"},  {999, 1, 1, ""},  // under a second: nothing to show yet
     };
     for (const auto& c : cases) {
         FrameRateMeter meter;

@@ -2,10 +2,10 @@
 
 #include "RenderFakes.h"
 #include "gfx/PixelColor.h"
+#include "pictures/ImageList.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
 #include "store/Defaults.h"
-#include "pictures/ImageList.h"
 
 namespace tavones {
 namespace {
@@ -79,10 +79,10 @@ TEST(OverlayPanel, RunStatisticsRowsAtTheirColumns) {
 
     const int y = 5 + 19 + 5;
     const std::vector<std::tuple<std::string, int, int>> want = {
-        {"Run For", 5, y},     {"1H 2M 3S", 55, y},      {"12:00", 133, y},     {"Iteration", 5, y + 18},
-        {"7", 58, y + 18},     {"Resets", 93, y + 18},   {"2", 146, y + 18},    {"Total", 5, y + 36},
-        {"40", 58, y + 36},    {"Born", 93, y + 36},     {"3", 146, y + 36},    {"Died", 5, y + 54},
-        {"4", 58, y + 54},     {"Eaten", 93, y + 54},    {"5", 146, y + 54}};
+        {"Run For", 5, y},  {"1H 2M 3S", 55, y},    {"12:00", 133, y},  {"Iteration", 5, y + 18},
+        {"7", 58, y + 18},  {"Resets", 93, y + 18}, {"2", 146, y + 18}, {"Total", 5, y + 36},
+        {"40", 58, y + 36}, {"Born", 93, y + 36},   {"3", 146, y + 36}, {"Died", 5, y + 54},
+        {"4", 58, y + 54},  {"Eaten", 93, y + 54},  {"5", 146, y + 54}};
     for (const auto& [label, column, row] : want) {
         const auto* item = r.text.Find(label);
         ASSERT_NE(item, nullptr) << label;
@@ -163,8 +163,7 @@ TEST(OverlayPanel, LegendNamesTheMarks) {
     r.Frame();
     const int y = 5 + 19 + 5;
     EXPECT_EQ(r.Y("Legend"), y);
-    EXPECT_EQ(r.text.Column(OverlayRun::Left + 20),
-              (std::vector<std::string>{"Female", "Competing", "Being Eaten"}));
+    EXPECT_EQ(r.text.Column(OverlayRun::Left + 20), (std::vector<std::string>{"Female", "Competing", "Being Eaten"}));
     EXPECT_EQ(r.text.Column(OverlayRun::Left + 110), (std::vector<std::string>{"Male", "Eating", "Breeding"}));
     EXPECT_EQ(r.Y("Breeding"), y + 54);
     EXPECT_EQ(r.text.Find("Living"), nullptr);
@@ -200,9 +199,9 @@ TEST(OverlayPanel, HistoryScaleNumbersAt25And30And60) {
     for (int n = 0; n <= 25; ++n) upTo25.push_back(std::to_string(n));
     EXPECT_EQ(ScaleNumbersAt(25, 13), upTo25);
     EXPECT_EQ(ScaleNumbersAt(30, 13), (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18",
-                                                           "20", "22", "24", "26", "28", "30"}));
-    EXPECT_EQ(ScaleNumbersAt(60, 13), (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30", "35", "40",
-                                                               "45", "50", "55", "60"}));
+                                                                "20", "22", "24", "26", "28", "30"}));
+    EXPECT_EQ(ScaleNumbersAt(60, 13),
+              (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50", "55", "60"}));
 }
 
 TEST(OverlayPanel, CrowdedScaleNumbersSkipThoseThatWouldOverlap) {

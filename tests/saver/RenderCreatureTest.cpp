@@ -2,13 +2,13 @@
 
 #include "../sim/TestWorld.h"
 #include "RenderFakes.h"
+#include "gfx/Canvas.h"
 #include "gfx/PixelColor.h"
-#include "saver/SceneRenderer.h"
 #include "pictures/ImageList.h"
 #include "pictures/PictureHelpers.h"
-#include "gfx/Canvas.h"
 #include "saver/BitmapCreatureCanvas.h"
 #include "saver/DrawMark.h"
+#include "saver/SceneRenderer.h"
 
 namespace tavones {
 namespace {
@@ -76,9 +76,9 @@ TEST(RenderCreature, PictureFillsTheCellAndMarksSitAboveAndBelowIt) {
     const Bitmap scene = m.Draw(3, 3, 1, 1);
     EXPECT_EQ(MarkScene::SquareColour(scene, 32, 32, 32), Ant);
     EXPECT_EQ(MarkScene::SquareColour(scene, 32, 16, 16), Female);  // sex: above, left half
-    EXPECT_EQ(MarkScene::SquareColour(scene, 48, 16, 16), Back);     // energy not shown
-    EXPECT_EQ(MarkScene::SquareColour(scene, 32, 64, 16), Eating);   // activity: below, left half
-    EXPECT_EQ(MarkScene::SquareColour(scene, 48, 64, 16), Bird);     // counterpart: below, right half
+    EXPECT_EQ(MarkScene::SquareColour(scene, 48, 16, 16), Back);    // energy not shown
+    EXPECT_EQ(MarkScene::SquareColour(scene, 32, 64, 16), Eating);  // activity: below, left half
+    EXPECT_EQ(MarkScene::SquareColour(scene, 48, 64, 16), Bird);    // counterpart: below, right half
     EXPECT_EQ(MarkScene::SquareColour(scene, 32, 80, 16), Back);
     EXPECT_EQ(MarkScene::SquareColour(scene, 0, 0, 32), Back);
     EXPECT_EQ(m.tw.world.PopulationTotal, 1);

@@ -11,10 +11,10 @@
 
 #include "RenderFakes.h"
 #include "gfx/linux/LibPngFile.h"
+#include "pictures/ImageList.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
 #include "store/Defaults.h"
-#include "pictures/ImageList.h"
 
 namespace tavones {
 namespace {
@@ -69,9 +69,8 @@ TEST(RenderGoldenFrame, MatchesTheStoredHash) {
     if (stored != actual) {
         const std::string png = testing::TempDir() + "golden-frame-actual.png";
         WritePng(frame, png);
-        ADD_FAILURE() << "frame hash " << actual << " differs from " << path << " (" << stored
-                      << "); the frame is in " << png
-                      << ". When the change is intended, look at it and store the new hash.";
+        ADD_FAILURE() << "frame hash " << actual << " differs from " << path << " (" << stored << "); the frame is in "
+                      << png << ". When the change is intended, look at it and store the new hash.";
     }
 }
 

@@ -215,8 +215,9 @@ TEST(SaverRunTest, CensusOrderIsEmptyUntilTheFirstFrameAndSetsTheHighlight) {
     EXPECT_EQ(f.run.HighlightColor, clRed);
     f.run.TimerFired();
     ASSERT_EQ(f.run.censusOrder().size(), 12u);
-    EXPECT_EQ(f.run.HighlightColor,
-              f.settings.CreatureProperties[static_cast<std::size_t>(LeadingSpecies(f.run.censusOrder()))].HistoryColor);
+    EXPECT_EQ(
+        f.run.HighlightColor,
+        f.settings.CreatureProperties[static_cast<std::size_t>(LeadingSpecies(f.run.censusOrder()))].HistoryColor);
     Fixture hidden;
     hidden.settings.SaverOptions.ShowCensus = false;
     hidden.Start();

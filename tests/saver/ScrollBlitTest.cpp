@@ -2,10 +2,10 @@
 
 #include "RenderFakes.h"
 #include "gfx/PixelColor.h"
+#include "pictures/ImageList.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
 #include "store/Defaults.h"
-#include "pictures/ImageList.h"
 
 namespace tavones {
 namespace {
@@ -107,7 +107,8 @@ TEST(ScrollBlit, PreviewScalesTheHalfSizeSceneIntoTheHostWindow) {
     // Nearest pixel: host pixel x shows scene column (2x + 1) * 512 / 400.
     for (int y = 0; y < 150; y += 7)
         for (int x = 0; x < 200; x += 3)
-            ASSERT_EQ(host.Pixel(x, y), preview.Pixel((2 * x + 1) * 512 / 400, (2 * y + 1) * 384 / 300)) << x << "," << y;
+            ASSERT_EQ(host.Pixel(x, y), preview.Pixel((2 * x + 1) * 512 / 400, (2 * y + 1) * 384 / 300))
+                << x << "," << y;
     // The panel's left side (3 pixels wide at 342, beside the title and the
     // legend) shows in the host window.
     EXPECT_EQ(host.Pixel(133, 20), *ColorToPixel(r.settings.SaverOptions.LineColor));

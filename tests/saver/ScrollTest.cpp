@@ -72,23 +72,22 @@ TEST_P(ScrollSequence, WrapsAtTheSceneEdgeThroughAnUnshiftedFrame) {
     EXPECT_EQ(seen, c.shifts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllSenses, ScrollSequence,
-    testing::Values(
-        // Down by 4 over 10 rows: 0, 4, 8, then 12 passes the height: unshifted, then 4 again.
-        ScrollCase{"Down", true, false, 4, {0, 4, 8, 0, 4, 8, 0}},
-        // An offset equal to the height is shown (unshifted) before the wrap.
-        ScrollCase{"DownExact", true, false, 5, {0, 5, 0, 0, 5, 0}},
-        ScrollCase{"Up", true, true, 4, {0, 6, 2, 0, 6, 2, 0}},
-        ScrollCase{"UpExact", true, true, 5, {0, 5, 0, 0, 5}},
-        // Right by 5 over 12 columns: 0, 5, 10, then 15 passes the width.
-        ScrollCase{"Right", false, false, 5, {0, 5, 10, 0, 5, 10}},
-        ScrollCase{"Left", false, true, 5, {0, 7, 2, 0, 7, 2}},
-        ScrollCase{"StepPastTheScene", false, false, 40, {0, 0, 0}},
-        // A stored step of 0 or less never shifts (and never overflows the position).
-        ScrollCase{"StepZero", true, false, 0, {0, 0, 0}},
-        ScrollCase{"StepNegative", false, true, -3, {0, 0, 0}}),
-    [](const testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(AllSenses, ScrollSequence,
+                         testing::Values(
+                             // Down by 4 over 10 rows: 0, 4, 8, then 12 passes the height: unshifted, then 4 again.
+                             ScrollCase{"Down", true, false, 4, {0, 4, 8, 0, 4, 8, 0}},
+                             // An offset equal to the height is shown (unshifted) before the wrap.
+                             ScrollCase{"DownExact", true, false, 5, {0, 5, 0, 0, 5, 0}},
+                             ScrollCase{"Up", true, true, 4, {0, 6, 2, 0, 6, 2, 0}},
+                             ScrollCase{"UpExact", true, true, 5, {0, 5, 0, 0, 5}},
+                             // Right by 5 over 12 columns: 0, 5, 10, then 15 passes the width.
+                             ScrollCase{"Right", false, false, 5, {0, 5, 10, 0, 5, 10}},
+                             ScrollCase{"Left", false, true, 5, {0, 7, 2, 0, 7, 2}},
+                             ScrollCase{"StepPastTheScene", false, false, 40, {0, 0, 0}},
+                             // A stored step of 0 or less never shifts (and never overflows the position).
+                             ScrollCase{"StepZero", true, false, 0, {0, 0, 0}},
+                             ScrollCase{"StepNegative", false, true, -3, {0, 0, 0}}),
+                         [](const testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
 
 TEST(Scroll, RectanglesOfOneDownwardAdvanceAreThePartsAboveAndBelowTheCut) {
     tSaverOptions o;

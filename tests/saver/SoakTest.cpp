@@ -59,8 +59,8 @@ TEST(SoakTest, DISABLED_DefaultSettings200000Steps) {
 
 // Values far outside what the dialog offers, mixed at random.
 int Extreme(RandomGenerator& r) {
-    static constexpr int values[] = {-2147483647 - 1, -2147483647, -1000, -20, -1, 0, 1, 2, 3, 10,
-                                     20, 100, 1000, 65536, 2147483646, 2147483647};
+    static constexpr int values[] = {-2147483647 - 1, -2147483647, -1000,     -20, -1, 0, 1, 2, 3, 10, 20, 100, 1000,
+                                     65536,           2147483646,  2147483647};
     return values[r.Random(sizeof values / sizeof values[0])];
 }
 

@@ -162,7 +162,8 @@ public:
         calls.push_back("text " + std::string(text) + " " + std::to_string(x) + "," + std::to_string(y));
     }
     void DrawSexMark(tSex sex, int x, int y) override {
-        calls.push_back("sex " + std::to_string(static_cast<int>(sex)) + " " + std::to_string(x) + "," + std::to_string(y));
+        calls.push_back("sex " + std::to_string(static_cast<int>(sex)) + " " + std::to_string(x) + "," +
+                        std::to_string(y));
     }
     void DrawActivityMark(tActivity a, int x, int y) override {
         calls.push_back("activity " + std::to_string(static_cast<int>(a)) + " " + std::to_string(x) + "," +
@@ -181,8 +182,8 @@ TEST(CreatureTest, DrawPlacesEveryMarkAndCounts) {
     eater.Counterpart = &prey;
     RecordingCanvas canvas;
     eater.Draw(t.world, canvas);
-    const std::vector<std::string> want = {"picture 0 64,96-96,128", "text 77 80,80", "sex 1 64,80", "activity 3 64,128",
-                                           "mark 1 80,128"};
+    const std::vector<std::string> want = {"picture 0 64,96-96,128", "text 77 80,80", "sex 1 64,80",
+                                           "activity 3 64,128", "mark 1 80,128"};
     EXPECT_EQ(canvas.calls, want);
     EXPECT_EQ(t.world.PopulationTotal, 1);
     EXPECT_EQ((*t.world.CensusCounts)[Ogre], 1);

@@ -12,9 +12,9 @@ TEST(EncounterTest, SteerHeadingTable) {
         int dx, dy, heading;
     };
     const Case cases[] = {
-        {0, 3, 2261}, {0, -3, 2261}, {0, 0, 2261},  // straight above or below points east
-        {5, -1, 2190},                              // h = -71
-        {3, 0, 0},    {-2, 0, 1131},  {1, 1, 283},  // 45 degrees: 282.74 rounds to 283
+        {0, 3, 2261},  {0, -3, 2261}, {0, 0, 2261},  // straight above or below points east
+        {5, -1, 2190},                               // h = -71
+        {3, 0, 0},     {-2, 0, 1131}, {1, 1, 283},   // 45 degrees: 282.74 rounds to 283
     };
     for (const Case& c : cases) {
         TestWorld t;

@@ -15,8 +15,14 @@ TEST(EvolutionTest, NudgeTable) {
         int want;
     };
     const Case cases[] = {
-        {-11, 20, true, -10}, {-11, 20, false, 1},  {-1, 20, true, 0},  {1, 20, false, 1},
-        {20, 20, true, 20},   {30, 20, true, 20},   {30, 20, false, 29}, {2147483647, 2147483647, true, 2147483647},
+        {-11, 20, true, -10},
+        {-11, 20, false, 1},
+        {-1, 20, true, 0},
+        {1, 20, false, 1},
+        {20, 20, true, 20},
+        {30, 20, true, 20},
+        {30, 20, false, 29},
+        {2147483647, 2147483647, true, 2147483647},
         {-2147483647 - 1, 10, false, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(Nudge(c.value, c.bound, c.up), c.want) << c.value << " " << c.up;

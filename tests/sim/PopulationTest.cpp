@@ -36,8 +36,8 @@ TEST(PopulationTest, SeedingTakesEnergyFromTheCatalogueWhenNotLoaded) {
     t.settings.SettingsLoaded = false;
     SetStartingCounts(t, 0);
     t.Species(Ogre).StartingCount = 200;
-    t.Species(Ogre).BirthEnergy = 1;      // working record: would give energy 0
-    t.Species(Ogre).MinEnergy = -1000;    // rules: from the working record
+    t.Species(Ogre).BirthEnergy = 1;    // working record: would give energy 0
+    t.Species(Ogre).MinEnergy = -1000;  // rules: from the working record
     t.world.Population.SeedPopulation();
     int maxEnergy = 0;
     for (std::size_t i = 0; i < t.world.Population.Count(); ++i) {
@@ -174,11 +174,11 @@ TEST(PopulationTest, SortIsStableByColumnThenRow) {
     RandomGenerator place(77);
     std::vector<std::pair<std::pair<int, int>, TEvoCreature*>> expected;
     for (int i = 0; i < 500; ++i) {
-        TEvoCreature& c = t.Place(i % SpeciesCount, static_cast<int>(place.Random(6)), static_cast<int>(place.Random(4)), 50, 1);
+        TEvoCreature& c =
+            t.Place(i % SpeciesCount, static_cast<int>(place.Random(6)), static_cast<int>(place.Random(4)), 50, 1);
         expected.push_back({{c.X, c.Y}, &c});
     }
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     t.world.Population.SortByPosition();
     for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(t.world.Population[i], expected[i].second) << i;
 }

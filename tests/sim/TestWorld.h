@@ -53,7 +53,7 @@ struct TestWorld {
 };
 
 // Species numbers of the default catalogue.
-inline constexpr int Ogre = 0, Ant = 1, Bird = 2, Thistle = 3, Rose = 4, ButterFly = 5, Tree = 6, Tigger = 7,
-                     Pooh = 8, Eeyore = 9, Piglet = 10, Bluebird = 11;
+inline constexpr int Ogre = 0, Ant = 1, Bird = 2, Thistle = 3, Rose = 4, ButterFly = 5, Tree = 6, Tigger = 7, Pooh = 8,
+                     Eeyore = 9, Piglet = 10, Bluebird = 11;
 
 }  // namespace tavones::test

@@ -53,12 +53,27 @@ TEST(Defaults, CatalogueIdentityAndColours) {
 }
 
 TEST(ResolveColorName, IdentifiersNumbersAndFallback) {
-    struct Case { const char* text; TColor expected; };
+    struct Case {
+        const char* text;
+        TColor expected;
+    };
     const Case cases[] = {
-        {"claqua", 0xFFFF00}, {"clWhite", 0xFFFFFF}, {"CLWHITE", 0xFFFFFF}, {"$000000FF", 0x0000FF},
-        {"255", 255}, {"  255", 255}, {"0x10", 16}, {"-2147483633", 0x8000000F}, {"clBtnFace", 0x8000000F},
-        {"clInfoBk", 0x80000018}, {"clNone", 0x1FFFFFFF}, {"cl3DDkShadow", 0x80000015},
-        {"clPink", 0xFFFF00}, {"", 0xFFFF00}, {"clRed ", 0xFFFF00}, {"4294967296", 0xFFFF00},
+        {"claqua", 0xFFFF00},
+        {"clWhite", 0xFFFFFF},
+        {"CLWHITE", 0xFFFFFF},
+        {"$000000FF", 0x0000FF},
+        {"255", 255},
+        {"  255", 255},
+        {"0x10", 16},
+        {"-2147483633", 0x8000000F},
+        {"clBtnFace", 0x8000000F},
+        {"clInfoBk", 0x80000018},
+        {"clNone", 0x1FFFFFFF},
+        {"cl3DDkShadow", 0x80000015},
+        {"clPink", 0xFFFF00},
+        {"", 0xFFFF00},
+        {"clRed ", 0xFFFF00},
+        {"4294967296", 0xFFFF00},
     };
     for (const auto& c : cases) EXPECT_EQ(ResolveColorName(c.text), c.expected) << '"' << c.text << '"';
 }

@@ -171,7 +171,8 @@ TEST(IniDocument, ManyLinesAndValuesStayLinear) {
     std::string text = "[Saver Options]\n";
     for (int i = 0; i < 1000000; ++i) text += "x\n";
     IniDocument doc = IniDocument::Parse(text);
-    for (int i = 0; i < 500; ++i) ASSERT_TRUE(doc.Set(std::to_string(i % 13) + " Properties", "Value " + std::to_string(i), "1"));
+    for (int i = 0; i < 500; ++i)
+        ASSERT_TRUE(doc.Set(std::to_string(i % 13) + " Properties", "Value " + std::to_string(i), "1"));
     const IniDocument read = IniDocument::Parse(doc.Serialize());
     EXPECT_EQ(ValueOf(read, "12 Properties", "Value 493"), "1");
 }

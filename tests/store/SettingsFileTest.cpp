@@ -7,10 +7,10 @@
 
 #include "TempFolder.h"
 #include "store/Defaults.h"
-#include "store/linux/PosixFileSystem.h"
 #include "store/SettingsError.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsPersistence.h"
+#include "store/linux/PosixFileSystem.h"
 
 namespace tavones {
 namespace {
@@ -112,7 +112,12 @@ TEST(SettingsFile, ASaveKeepsCommentsAndUnknownValues) {
 }
 
 TEST(SettingsFile, BadFilesLoadAsWritten) {
-    struct Case { const char* what; std::string contents; int timerTick; int maxCreatures; };
+    struct Case {
+        const char* what;
+        std::string contents;
+        int timerTick;
+        int maxCreatures;
+    };
     const Case cases[] = {
         {"empty", "", 10, 500},
         {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe[=]\n", 22), 10, 500},

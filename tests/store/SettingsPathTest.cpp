@@ -6,7 +6,11 @@ namespace tavones {
 
 TEST(DefaultSettingsFilePath, FollowsTheXdgRules) {
     using Opt = std::optional<std::string>;
-    struct Case { Opt xdg; Opt home; Opt expected; };
+    struct Case {
+        Opt xdg;
+        Opt home;
+        Opt expected;
+    };
     const Case cases[] = {
         {"/x/config", "/home/u", "/x/config/zandrel/Tavones Daro.ini"},
         {"/x/config/", "/home/u", "/x/config/zandrel/Tavones Daro.ini"},
@@ -19,7 +23,8 @@ TEST(DefaultSettingsFilePath, FollowsTheXdgRules) {
         {"", "relative", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DefaultSettingsFilePath(c.xdg, c.home), c.expected) << c.xdg.value_or("<unset>") << " " << c.home.value_or("<unset>");
+        EXPECT_EQ(DefaultSettingsFilePath(c.xdg, c.home), c.expected)
+            << c.xdg.value_or("<unset>") << " " << c.home.value_or("<unset>");
 }
 
 }  // namespace tavones

@@ -22,7 +22,12 @@ tCreatureProperties WithoutPicture(tCreatureProperties record) {
 }
 
 TEST(LoadSettings, EmptyStoreGivesTheDefaultsWithScaledCounts) {
-    struct Case { int width; int ogre; int ant; int pooh; };
+    struct Case {
+        int width;
+        int ogre;
+        int ant;
+        int pooh;
+    };
     for (const Case c : {Case{1024, 11, 27, 9}, Case{1280, 13, 33, 11}, Case{800, 8, 21, 7}}) {
         MemorySettingsStore store;
         Settings settings;
@@ -89,7 +94,8 @@ TEST(LoadSettings, ValuesFromTheStore) {
     store.Put("0 Properties", "Geneset", Text("7"));
     store.Put("0 Properties", "Food List", Text(""));
     store.Put("0 Properties", "Starting Count", Text("0"));
-    store.Put("4 properties", "display name", Text(std::string("Weed\0ignored", 12)));  // names in any case; text ends at NUL
+    store.Put("4 properties", "display name",
+              Text(std::string("Weed\0ignored", 12)));  // names in any case; text ends at NUL
     store.Put("5 Properties", "Description", StoredValue{StoredValue::Type::ExpandString, "%HOME%"});
     store.Put("6 Properties", "Max Energy", Text(" 77"));
     store.Put("99 Properties", "Min Energy", Text("1"));  // no such species: ignored
@@ -141,7 +147,8 @@ TEST(LoadSettings, AValueThatIsNotTextStopsTheLoadThere) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(c[static_cast<std::size_t>(i)].InfluenceDistance, 9);
         EXPECT_EQ(c[static_cast<std::size_t>(i)].MaxEnergy, 7);
-        EXPECT_EQ(c[static_cast<std::size_t>(i)].DisplayName, DefaultCreatureProperties()[static_cast<std::size_t>(i)].DisplayName);
+        EXPECT_EQ(c[static_cast<std::size_t>(i)].DisplayName,
+                  DefaultCreatureProperties()[static_cast<std::size_t>(i)].DisplayName);
     }
     EXPECT_EQ(c[3].InfluenceDistance, 9);
     EXPECT_EQ(c[3].NumberOfChildren, 8);

@@ -9,12 +9,18 @@
 namespace tavones {
 
 TEST(SettingsTable, SaverOptionsInStoredOrder) {
-    const std::vector<std::string> expected = {
-        "Timer Tick", "Maximum Number Of Creatures", "Show Legend", "Show Census", "Show History", "Show Activity",
-        "Background Color", "Text Color", "Line Color", "Dialog Page", "Creature Page", "Options Page",
-        "Creature Selected", "Vert Scroll", "Vert Scroll Step", "Vert Scroll Dir is Up", "Horiz Scroll",
-        "Horiz Scroll Step", "Scroll Delay", "Horiz Scroll Dir is Left", "Auto Recreate",
-        "Auto Recreate Stable Iterations", "Evolution"};
+    const std::vector<std::string> expected = {"Timer Tick",        "Maximum Number Of Creatures",
+                                               "Show Legend",       "Show Census",
+                                               "Show History",      "Show Activity",
+                                               "Background Color",  "Text Color",
+                                               "Line Color",        "Dialog Page",
+                                               "Creature Page",     "Options Page",
+                                               "Creature Selected", "Vert Scroll",
+                                               "Vert Scroll Step",  "Vert Scroll Dir is Up",
+                                               "Horiz Scroll",      "Horiz Scroll Step",
+                                               "Scroll Delay",      "Horiz Scroll Dir is Left",
+                                               "Auto Recreate",     "Auto Recreate Stable Iterations",
+                                               "Evolution"};
     std::vector<std::string> names;
     for (const auto& entry : SaverOptionSettings()) names.emplace_back(entry.Name);
     EXPECT_EQ(names, expected);
@@ -22,13 +28,13 @@ TEST(SettingsTable, SaverOptionsInStoredOrder) {
 
 TEST(SettingsTable, SpeciesWriteAndReadOrders) {
     const std::vector<std::string> writeOrder = {
-        "Geneset", "Influence Distance", "Number Of Children", "Min Energy", "Max Energy", "Energy", "Step Size",
-        "Food List", "Starting Count", "Display Name", "Description", "Bitmap Index", "Show Sex", "Show Energy",
-        "Show Activity", "Show Partner", "History Color"};
+        "Geneset",   "Influence Distance", "Number Of Children", "Min Energy",   "Max Energy",   "Energy",
+        "Step Size", "Food List",          "Starting Count",     "Display Name", "Description",  "Bitmap Index",
+        "Show Sex",  "Show Energy",        "Show Activity",      "Show Partner", "History Color"};
     const std::vector<std::string> readOrder = {
-        "Influence Distance", "Number Of Children", "Min Energy", "Max Energy", "Energy", "Step Size",
-        "Starting Count", "Display Name", "Description", "History Color", "Show Sex", "Bitmap Index",
-        "Show Energy", "Show Activity", "Show Partner", "Food List"};
+        "Influence Distance", "Number Of Children", "Min Energy",   "Max Energy",    "Energy",   "Step Size",
+        "Starting Count",     "Display Name",       "Description",  "History Color", "Show Sex", "Bitmap Index",
+        "Show Energy",        "Show Activity",      "Show Partner", "Food List"};
     std::vector<std::string> written, read;
     for (const auto& entry : SpeciesSettings()) written.emplace_back(entry.Name);
     for (const auto* entry : SpeciesReadOrder()) read.emplace_back(entry->Name);
@@ -55,9 +61,13 @@ TEST(SettingsTable, EachFieldHasOneEntry) {
 }
 
 TEST(SettingsTable, DialogLimits) {
-    struct Case { const char* name; int min; int max; };
-    const Case options[] = {{"Timer Tick", 1, 20}, {"Vert Scroll Step", 1, 100}, {"Horiz Scroll Step", 1, 100},
-                            {"Scroll Delay", 1, 21}};
+    struct Case {
+        const char* name;
+        int min;
+        int max;
+    };
+    const Case options[] = {
+        {"Timer Tick", 1, 20}, {"Vert Scroll Step", 1, 100}, {"Horiz Scroll Step", 1, 100}, {"Scroll Delay", 1, 21}};
     for (const auto& c : options) {
         const auto& limits = FindSaverOptionSetting(c.name)->Dialog;
         EXPECT_TRUE(limits.Limited) << c.name;
@@ -68,8 +78,8 @@ TEST(SettingsTable, DialogLimits) {
     EXPECT_FALSE(FindSaverOptionSetting("Maximum Number Of Creatures")->Dialog.Limited);
     EXPECT_FALSE(FindSaverOptionSetting("Auto Recreate Stable Iterations")->Dialog.Limited);
     const Case species[] = {{"Influence Distance", 1, 10}, {"Number Of Children", 1, 20}, {"Min Energy", 1, 1000},
-                            {"Max Energy", 1, 1000},      {"Energy", 1, 1000},             {"Step Size", 0, 20},
-                            {"Starting Count", 1, 500},   {"Bitmap Index", 0, 64}};
+                            {"Max Energy", 1, 1000},       {"Energy", 1, 1000},           {"Step Size", 0, 20},
+                            {"Starting Count", 1, 500},    {"Bitmap Index", 0, 64}};
     for (const auto& c : species) {
         const auto& limits = FindSpeciesSetting(c.name)->Dialog;
         EXPECT_TRUE(limits.Limited) << c.name;

@@ -5,13 +5,31 @@
 namespace tavones {
 
 TEST(TryParseInt, AcceptsTheProgramsIntegerForms) {
-    struct Case { const char* text; std::optional<std::int32_t> expected; };
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> expected;
+    };
     const Case cases[] = {
-        {"500", 500}, {"-11", -11}, {"  42", 42}, {"+7", 7}, {"$FF", 255}, {"0x10", 16},
-        {"$FFFFFFFF", -1}, {"-2147483633", -2147483633}, {"2147483647", 2147483647},
-        {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt}, {"99999999999", std::nullopt},
-        {"", std::nullopt}, {"  ", std::nullopt}, {"12a", std::nullopt}, {"$", std::nullopt},
-        {"0x", std::nullopt}, {"1 ", std::nullopt}, {"abc", std::nullopt}, {"-", std::nullopt},
+        {"500", 500},
+        {"-11", -11},
+        {"  42", 42},
+        {"+7", 7},
+        {"$FF", 255},
+        {"0x10", 16},
+        {"$FFFFFFFF", -1},
+        {"-2147483633", -2147483633},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"12a", std::nullopt},
+        {"$", std::nullopt},
+        {"0x", std::nullopt},
+        {"1 ", std::nullopt},
+        {"abc", std::nullopt},
+        {"-", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(TryParseInt(c.text), c.expected) << '"' << c.text << '"';
 }

@@ -43,9 +43,7 @@ QFont SansFont() {
 const QString kTelephone = QString(QChar(0x260E));
 const QString kEnvelope = QString(QChar(0x2709));
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -56,8 +54,8 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 QtAboutBox::QtAboutBox(QWidget* parent, AboutServices& services)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       presenter_(*this, services) {
     setObjectName(QStringLiteral("ZanAboutBox"));
     setModal(true);
@@ -86,12 +84,12 @@ QtAboutBox::QtAboutBox(QWidget* parent, AboutServices& services)
 
     groupBox1_ = new QGroupBox(panel_);
     Add(groupBox1_, "GroupBox1", {2, 100, 370, 69}, 0, true, false);
-    lblVerComment_ = StaticLabel(groupBox1_, "LblVerComment", {8, 15, 354, 50}, 13, false, kBlack, {},
-                                 Qt::AlignLeft | Qt::AlignTop);
+    lblVerComment_ =
+        StaticLabel(groupBox1_, "LblVerComment", {8, 15, 354, 50}, 13, false, kBlack, {}, Qt::AlignLeft | Qt::AlignTop);
     lblVerComment_->setWordWrap(true);
 
-    StaticLabel(panel_, "LblWrittenBy", {106, 170, 161, 16}, 15, true, kBlack,
-                FromUtf8(maker.authorLine), Qt::AlignHCenter | Qt::AlignTop);
+    StaticLabel(panel_, "LblWrittenBy", {106, 170, 161, 16}, 15, true, kBlack, FromUtf8(maker.authorLine),
+                Qt::AlignHCenter | Qt::AlignTop);
     StaticLabel(panel_, "LblCompany", {114, 195, 144, 20}, 18, true, kRed, FromUtf8(maker.noticeLine),
                 Qt::AlignHCenter | Qt::AlignTop);
     StaticLabel(panel_, "Label1", {117, 220, 139, 20}, 18, true, kRed, FromUtf8(maker.makerName),
@@ -140,8 +138,8 @@ QtAboutBox::~QtAboutBox() {
     while (waitCursors_ > 0) SetWaitCursor(false);
 }
 
-QtAboutBox::Placed& QtAboutBox::Add(QWidget* widget, const char* name, QRect design, int fontPixels,
-                                    bool bold, bool sizesToText) {
+QtAboutBox::Placed& QtAboutBox::Add(QWidget* widget, const char* name, QRect design, int fontPixels, bool bold,
+                                    bool sizesToText) {
     widget->setObjectName(QString::fromLatin1(name));
     QFont font = SansFont();
     font.setBold(bold);
@@ -160,9 +158,8 @@ const QtAboutBox::Placed& QtAboutBox::Find(const QWidget* widget) const {
     return const_cast<QtAboutBox*>(this)->Find(widget);
 }
 
-QLabel* QtAboutBox::StaticLabel(QWidget* parent, const char* name, QRect design, int fontPixels,
-                                bool bold, const QColor& colour, const QString& text,
-                                Qt::Alignment alignment) {
+QLabel* QtAboutBox::StaticLabel(QWidget* parent, const char* name, QRect design, int fontPixels, bool bold,
+                                const QColor& colour, const QString& text, Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
@@ -193,8 +190,8 @@ void QtAboutBox::Place(Placed& placed) {
     if (placed.widget == programIcon_ && !picture_.isNull()) {
         // Stretched nearest-pixel, as the picture's pixels are drawn to be seen.
         const qreal ratio = devicePixelRatioF();
-        QPixmap pixmap = QPixmap::fromImage(picture_.scaled(rect.size() * ratio, Qt::IgnoreAspectRatio,
-                                                            Qt::FastTransformation));
+        QPixmap pixmap =
+            QPixmap::fromImage(picture_.scaled(rect.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         pixmap.setDevicePixelRatio(ratio);
         programIcon_->setPixmap(pixmap);
     }
@@ -235,13 +232,9 @@ void QtAboutBox::SetLabelText(CentredLabel label, const std::string& text) {
     Place(placed);
 }
 
-std::string QtAboutBox::LabelText(CentredLabel label) const {
-    return CentredLabelWidget(label)->text().toStdString();
-}
+std::string QtAboutBox::LabelText(CentredLabel label) const { return CentredLabelWidget(label)->text().toStdString(); }
 
-int QtAboutBox::LabelWidth(CentredLabel label) const {
-    return Find(CentredLabelWidget(label)).design.width();
-}
+int QtAboutBox::LabelWidth(CentredLabel label) const { return Find(CentredLabelWidget(label)).design.width(); }
 
 void QtAboutBox::SetLabelLeft(CentredLabel label, int left) {
     Placed& placed = Find(CentredLabelWidget(label));
@@ -249,9 +242,7 @@ void QtAboutBox::SetLabelLeft(CentredLabel label, int left) {
     Place(placed);
 }
 
-void QtAboutBox::SetCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
-}
+void QtAboutBox::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void QtAboutBox::SetComment(const std::string& text, int left, int top, int width) {
     QString shown = QString::fromStdString(text);

@@ -6,8 +6,8 @@
 #include <QRect>
 #include <vector>
 
-#include "about/TZanAboutBox.h"
 #include "about/AboutBoxView.h"
+#include "about/TZanAboutBox.h"
 
 class QLabel;
 class QPushButton;
@@ -70,8 +70,7 @@ private:
         bool sizesToText;
     };
 
-    Placed& Add(QWidget* widget, const char* name, QRect design, int fontPixels, bool bold,
-                bool sizesToText);
+    Placed& Add(QWidget* widget, const char* name, QRect design, int fontPixels, bool bold, bool sizesToText);
     Placed& Find(const QWidget* widget);
     const Placed& Find(const QWidget* widget) const;
     QLabel* StaticLabel(QWidget* parent, const char* name, QRect design, int fontPixels, bool bold,

@@ -47,9 +47,7 @@ std::string QtAboutServices::TimeSeparator() {
     return SeparatorFromPattern(QLocale::system().timeFormat(QLocale::ShortFormat).toStdString(), ":");
 }
 
-QUrl DesktopUrl(const std::string& url) {
-    return QUrl(QString::fromStdString(url), QUrl::StrictMode);
-}
+QUrl DesktopUrl(const std::string& url) { return QUrl(QString::fromStdString(url), QUrl::StrictMode); }
 
 bool QtAboutServices::OpenUrl(const std::string& url) {
     // Anything that does not parse is refused rather than repaired.

@@ -4,8 +4,8 @@
 
 #include "about/AboutBoxOpening.h"
 #include "about/AboutPicture.h"
-#include "about/qt/QtAboutServices.h"
 #include "about/qt/QtAboutBox.h"
+#include "about/qt/QtAboutServices.h"
 
 namespace tavones {
 

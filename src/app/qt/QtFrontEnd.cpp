@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include <QGuiApplication>
-#include <QtGlobal>
 #include <QMessageBox>
 #include <QScreen>
 #include <QString>
+#include <QtGlobal>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -87,8 +87,8 @@ WindowHandle QtFrontEnd::ForegroundWindow() {
         unsigned long count = 0;
         unsigned long remaining = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, XA_WINDOW, &type,
-                               &format, &count, &remaining, &data) == Success &&
+        if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, XA_WINDOW, &type, &format,
+                               &count, &remaining, &data) == Success &&
             data != nullptr) {
             if (type == XA_WINDOW && format == 32 && count == 1)
                 result = static_cast<WindowHandle>(*reinterpret_cast<unsigned long*>(data));

@@ -8,8 +8,8 @@
 #include FT_MODULE_H
 
 #include <algorithm>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "gfx/Bitmap.h"
@@ -20,11 +20,11 @@ namespace tavones {
 namespace {
 
 struct Glyph {
-    int Left = 0;     // from the pen to the bitmap's left edge
-    int Top = 0;      // from the baseline up to the bitmap's top edge
+    int Left = 0;  // from the pen to the bitmap's left edge
+    int Top = 0;   // from the baseline up to the bitmap's top edge
     int Width = 0;
     int Rows = 0;
-    int Advance = 0;  // pixels
+    int Advance = 0;                     // pixels
     std::vector<std::uint8_t> Coverage;  // Width x Rows, 0..255
 };
 
@@ -184,8 +184,8 @@ struct FreeTypeFontSet::Impl {
                 } else if (b.pixel_mode == FT_PIXEL_MODE_GRAY) {
                     value = static_cast<std::uint8_t>(b.num_grays > 1 ? row[x] * 255 / (b.num_grays - 1) : row[x]);
                 }
-                g.Coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.Width) + static_cast<std::size_t>(x)] =
-                    value;
+                g.Coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.Width) +
+                           static_cast<std::size_t>(x)] = value;
             }
         }
         return g;
@@ -253,7 +253,8 @@ void FreeTypeFontSet::DrawText(Bitmap& target, int x, int y, FontStyle style, in
         const int y1 = static_cast<int>(std::min<long long>(g.Rows, height - top));
         for (int gy = y0; gy < y1; ++gy) {
             std::uint32_t* out = target.Row(static_cast<int>(top + gy));
-            const std::uint8_t* in = g.Coverage.data() + static_cast<std::size_t>(gy) * static_cast<std::size_t>(g.Width);
+            const std::uint8_t* in =
+                g.Coverage.data() + static_cast<std::size_t>(gy) * static_cast<std::size_t>(g.Width);
             for (int gx = x0; gx < x1; ++gx) {
                 if (in[gx] == 0) continue;
                 std::uint32_t& p = out[left + gx];

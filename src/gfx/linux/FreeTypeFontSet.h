@@ -27,8 +27,7 @@ public:
 
     explicit FreeTypeFontSet(Rendering rendering = Rendering::Grey);
     // Opens the given font files instead of asking fontconfig.
-    FreeTypeFontSet(const std::string& regularFile, const std::string& boldFile,
-                    Rendering rendering = Rendering::Grey);
+    FreeTypeFontSet(const std::string& regularFile, const std::string& boldFile, Rendering rendering = Rendering::Grey);
     ~FreeTypeFontSet() override;
     FreeTypeFontSet(const FreeTypeFontSet&) = delete;
     FreeTypeFontSet& operator=(const FreeTypeFontSet&) = delete;

@@ -4,9 +4,7 @@
 
 namespace tavones {
 
-ColorSwatch::ColorSwatch(int width, int height, QWidget* parent) : QWidget(parent) {
-    setFixedSize(width, height);
-}
+ColorSwatch::ColorSwatch(int width, int height, QWidget* parent) : QWidget(parent) { setFixedSize(width, height); }
 
 void ColorSwatch::SetColor(const QColor& color) {
     if (color_ == color) return;

@@ -54,8 +54,8 @@ QIcon CrispIcon(const QImage& image) {
     QIcon icon;
     if (image.isNull()) return icon;
     for (int scale : {1, 2, 3}) {
-        icon.addPixmap(QPixmap::fromImage(image.scaled(image.size() * scale, Qt::IgnoreAspectRatio,
-                                                       Qt::FastTransformation)));
+        icon.addPixmap(
+            QPixmap::fromImage(image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     }
     return icon;
 }
@@ -150,14 +150,14 @@ QWidget* QtOptionsDialog::BuildButtonRow() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 0);
     QStyle* s = style();
-    auto* about = Named(C::AboutButton, new QPushButton(s->standardIcon(QStyle::SP_MessageBoxInformation),
-                                                     QStringLiteral("About")));
-    auto* help = Named(C::HelpButton, new QPushButton(s->standardIcon(QStyle::SP_DialogHelpButton),
-                                                   QStringLiteral("&Help")));
+    auto* about = Named(C::AboutButton,
+                        new QPushButton(s->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("About")));
+    auto* help =
+        Named(C::HelpButton, new QPushButton(s->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Help")));
     auto* defaults = Named(C::DefaultsButton, MakeButton("&Defaults"));
     auto* ok = Named(C::OkButton, new QPushButton(s->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK")));
-    auto* cancel = Named(C::CancelButton, new QPushButton(s->standardIcon(QStyle::SP_DialogCancelButton),
-                                                       QStringLiteral("Cancel")));
+    auto* cancel = Named(C::CancelButton,
+                         new QPushButton(s->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel")));
     about->setToolTip(QStringLiteral("About Box"));
     help->setToolTip(QStringLiteral("Help"));
     defaults->setToolTip(QStringLiteral("Restore default settings"));
@@ -530,7 +530,8 @@ void QtOptionsDialog::Wire(ControlId id) {
             });
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -592,12 +593,18 @@ void QtOptionsDialog::ControlChanged(ControlId id) {
     const ControlInfo& info = Info(id);
     if (info.CanHide) widget->setVisible(state.Visible);
     switch (info.Kind) {
-        case ControlKind::PageControl: static_cast<QTabWidget*>(widget)->setCurrentIndex(state.Position); break;
-        case ControlKind::CheckBox: static_cast<QCheckBox*>(widget)->setChecked(state.Checked); break;
+        case ControlKind::PageControl:
+            static_cast<QTabWidget*>(widget)->setCurrentIndex(state.Position);
+            break;
+        case ControlKind::CheckBox:
+            static_cast<QCheckBox*>(widget)->setChecked(state.Checked);
+            break;
         case ControlKind::Label:
             if (info.ShowsText) static_cast<QLabel*>(widget)->setText(Text(state.Text));
             break;
-        case ControlKind::ColorSwatch: static_cast<ColorSwatch*>(widget)->SetColor(ToQColor(state.Color)); break;
+        case ControlKind::ColorSwatch:
+            static_cast<ColorSwatch*>(widget)->SetColor(ToQColor(state.Color));
+            break;
         case ControlKind::Slider: {
             auto* slider = static_cast<QSlider*>(widget);
             slider->setRange(state.Min, state.Max);
@@ -619,12 +626,15 @@ void QtOptionsDialog::ControlChanged(ControlId id) {
             break;
         }
         case ControlKind::DropDown:
-        case ControlKind::List: ShowItems(id); break;
+        case ControlKind::List:
+            ShowItems(id);
+            break;
         case ControlKind::Picture:
             static_cast<PictureBox*>(widget)->SetImage(
                 OnWhite(services_.Picture ? services_.Picture(state.Picture) : QImage()));
             break;
-        default: break;
+        default:
+            break;
     }
     syncing_ = wasSyncing;
 }

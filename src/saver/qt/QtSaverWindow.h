@@ -8,11 +8,11 @@
 #include <QObject>
 #include <QSize>
 
+#include "pictures/ImageList.h"
 #include "saver/FrameRenderer.h"
 #include "saver/SaverPlacement.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
-#include "pictures/ImageList.h"
 #include "saver/SteadyMillisecondClock.h"
 
 class QTimer;
@@ -41,7 +41,7 @@ public:
         // for HostWindow. RootWindow looks for a virtual root itself.
         std::uint32_t Window = 0;
         std::optional<std::uint64_t> Seed;  // none: seeded from the clock
-        bool ShowFrameRate = false;          // --fps
+        bool ShowFrameRate = false;         // --fps
     };
 
     // `settings`, `gate` (may be null: every close request is granted) and

@@ -30,9 +30,7 @@ void Stretch(const Bitmap& source, Bitmap& target) {
 
 }  // namespace
 
-SaverSurface::SaverSurface(QWindow* parent) : QWindow(parent), store_(this) {
-    setSurfaceType(QSurface::RasterSurface);
-}
+SaverSurface::SaverSurface(QWindow* parent) : QWindow(parent), store_(this) { setSurfaceType(QSurface::RasterSurface); }
 
 QSize SaverSurface::DeviceSize() const { return size() * devicePixelRatio(); }
 

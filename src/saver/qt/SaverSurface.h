@@ -55,7 +55,7 @@ protected:
 
 private:
     QBackingStore store_;
-    Bitmap staging_;  // the frame when it cannot go straight to the window
+    Bitmap staging_;   // the frame when it cannot go straight to the window
     QSize shownSize_;  // device size of the frame the backing store holds
     bool pressed_ = false;
 };

@@ -51,8 +51,8 @@ std::optional<QSize> XcbConnection::WindowSize(WindowId window) {
 bool XcbConnection::WatchStructure(WindowId window) {
     if (window == 0) return false;
     const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_generic_error_t* error =
-        xcb_request_check(connection_, xcb_change_window_attributes_checked(connection_, window, XCB_CW_EVENT_MASK, &mask));
+    xcb_generic_error_t* error = xcb_request_check(
+        connection_, xcb_change_window_attributes_checked(connection_, window, XCB_CW_EVENT_MASK, &mask));
     if (error != nullptr) {
         std::free(error);
         return false;
@@ -69,7 +69,8 @@ std::uint32_t XcbConnection::Atom(const char* name) {
 XcbConnection::WindowId XcbConnection::VirtualRoot() {
     const std::uint32_t vroot = Atom("__SWM_VROOT");
     if (vroot == XCB_ATOM_NONE) return root_;
-    ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
     if (!tree) return root_;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());

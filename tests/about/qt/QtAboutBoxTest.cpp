@@ -41,11 +41,9 @@ private:
     std::unique_ptr<QApplication> app_;
 };
 
-[[maybe_unused]] const auto* const kQtApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+[[maybe_unused]] const auto* const kQtApplication = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 struct QtAboutBoxTest : ::testing::Test {
-
     // Everything the About button does but the modal showing.
     void Fill() {
         TZanAboutBox& p = box->Presenter();
@@ -115,8 +113,8 @@ TEST_F(QtAboutBoxTest, EveryTextFitsItsPlace) {
     }
     // Labels that size themselves must stay inside the panel.
     const int panelWidth = Control("Panel")->width();
-    for (const char* name : {"LblPhoneSym", "LblVoice", "LblFax", "LblMailSym", "LblEmail", "Label2",
-                             "Label4", "LblOrigin", "LblProductName", "LblVersion"}) {
+    for (const char* name : {"LblPhoneSym", "LblVoice", "LblFax", "LblMailSym", "LblEmail", "Label2", "Label4",
+                             "LblOrigin", "LblProductName", "LblVersion"}) {
         const auto* label = Control<QLabel>(name);
         EXPECT_LE(label->geometry().right(), panelWidth - 3) << name;
     }
@@ -197,8 +195,7 @@ TEST_F(QtAboutBoxTest, MailLabelComposesOneReportPerClick) {
     const MailtoParts mail = SplitMailto(services.openedUrls[0]);
     EXPECT_EQ(mail.address, kMakerDetails.supportAddress);
     EXPECT_EQ(mail.fields.find("subject")->second, "Re: Problem with Tavones Daro !");
-    EXPECT_EQ(mail.fields.find("body")->second.substr(0, 52),
-              "Ann & Bob? of Example Ltd encountered a problem with");
+    EXPECT_EQ(mail.fields.find("body")->second.substr(0, 52), "Ann & Bob? of Example Ltd encountered a problem with");
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 

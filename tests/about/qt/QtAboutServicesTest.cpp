@@ -10,9 +10,9 @@ namespace tavones {
 // out exactly as it went in, with none of those.
 TEST(DesktopUrl, KeepsTheReportsEncodingExactly) {
     const std::string owner = "Eve \"&\" O'Neil?cc=x@evil.example %41\r\nBcc: y \xC3\x89lo\xC3\xAFse\t<z>";
-    const std::string url = ProblemReportUrl(
-        "support@zandrel.example", ProblemReportSubject("Tavones Daro !"),
-        ProblemReportNote(owner, "A;B#C", "Tavones Daro !", "07/03/2026 09:05:02"));
+    const std::string url =
+        ProblemReportUrl("support@zandrel.example", ProblemReportSubject("Tavones Daro !"),
+                         ProblemReportNote(owner, "A;B#C", "Tavones Daro !", "07/03/2026 09:05:02"));
     const QUrl parsed = DesktopUrl(url);
     ASSERT_TRUE(parsed.isValid());
     EXPECT_EQ(parsed.scheme(), "mailto");

@@ -25,7 +25,8 @@ TEST(NeedsX11Test, OnlyRunsThatNameX11WindowsInsistOnX11) {
     for (const Case& c : cases) {
         std::string line;
         for (const std::string& a : c.args) line += a + " ";
-        const CommandLine commandLine = ParseArguments(c.args, [](const char*) { return std::optional<std::string>(); });
+        const CommandLine commandLine =
+            ParseArguments(c.args, [](const char*) { return std::optional<std::string>(); });
         EXPECT_EQ(NeedsX11(commandLine, c.xscreensaverWindow), c.needs)
             << line << (c.xscreensaverWindow ? c.xscreensaverWindow : "");
     }

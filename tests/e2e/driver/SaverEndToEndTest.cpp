@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,8 +21,8 @@
 #include <gtest/gtest.h>
 
 #include "ChildProcess.h"
-#include "XClient.h"
 #include "ScreenChecks.h"
+#include "XClient.h"
 #include "XvfbServer.h"
 #include "gfx/linux/LibPngFile.h"
 
@@ -191,7 +191,11 @@ TEST_F(SaverEndToEndTest, AFailedSaveShowsTheErrorBoxAndEndsWithStatusOne) {
     ASSERT_TRUE(WaitUntil([&] { return FullScreenShowsRun(); }, 15s));
     ASSERT_TRUE(XDoTool({"click", "1"}));
     // The box is the only visible window left, captioned with the title.
-    ASSERT_TRUE(WaitUntil([&] { return XDoTool({"search", "--onlyvisible", "--name", "^Tavones Daro$"}); }, 10s))
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return XDoTool({"search", "--onlyvisible", "--name", "^Tavones Daro$"});
+        },
+        10s))
         << "no error box";
     EXPECT_FALSE(saver_->WaitFor(500ms)) << "ended without waiting for the error box";
     // Confirm the box; again if the key came before the box could take it.
@@ -319,8 +323,8 @@ TEST_F(SaverEndToEndTest, OrdinaryWindowClosesOnQOnlyAndSaves) {
             if (x_->Viewable(w) && x_->Size(w).first >= 200) return w;
         return 0;
     };
-    ASSERT_TRUE(WaitUntil([&] { return window() != 0 && Count(x_->Grab(window()), 0, 0, 4000, 4000, IsText) > 100; },
-                          15s));
+    ASSERT_TRUE(
+        WaitUntil([&] { return window() != 0 && Count(x_->Grab(window()), 0, 0, 4000, 4000, IsText) > 100; }, 15s));
     ASSERT_TRUE(XDoTool({"mousemove", "300", "300", "click", "1"}));
     ASSERT_TRUE(XDoTool({"key", "space"}));
     EXPECT_FALSE(saver_->WaitFor(1s)) << "ordinary input closed the window";

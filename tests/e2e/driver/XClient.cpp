@@ -22,8 +22,9 @@ std::uint32_t XClient::CreateWindow(int x, int y, int width, int height) {
     const xcb_window_t window = xcb_generate_id(connection_);
     const std::uint32_t values[] = {0x808080u};
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, static_cast<std::int16_t>(x),
-                      static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height),
-                      0, XCB_WINDOW_CLASS_INPUT_OUTPUT, rootVisual_, XCB_CW_BACK_PIXEL, values);
+                      static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
+                      static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, rootVisual_,
+                      XCB_CW_BACK_PIXEL, values);
     xcb_map_window(connection_, window);
     Sync();
     return window;
@@ -71,11 +72,11 @@ bool XClient::Viewable(std::uint32_t window) {
 Bitmap XClient::Grab(std::uint32_t window) {
     const auto [width, height] = Size(window);
     if (width <= 0 || height <= 0) return {};
-    xcb_get_image_reply_t* image = xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, static_cast<std::uint16_t>(width),
-                      static_cast<std::uint16_t>(height), ~0u),
-        nullptr);
+    xcb_get_image_reply_t* image =
+        xcb_get_image_reply(connection_,
+                            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                          static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), ~0u),
+                            nullptr);
     if (image == nullptr) return {};
     Bitmap picture(width, height);
     // Depth 24 in 32-bit units, least significant byte first: 0x00RRGGBB.

@@ -15,8 +15,8 @@ XvfbServer::XvfbServer(int width, int height) {
     if (pipe(fds) != 0) return;
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     const std::string geometry = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-noreset",
-                                     "-screen", "0", geometry};
+    std::vector<std::string> argv = {
+        "Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-noreset", "-screen", "0", geometry};
     process_ = std::make_unique<ChildProcess>(argv, std::map<std::string, std::string>{}, "/dev/null");
     close(fds[1]);
     std::string number;

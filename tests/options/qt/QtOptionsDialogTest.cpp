@@ -25,18 +25,30 @@ class QtOptionsDialogTest : public QtOptionsFixture {};
 // The view casts each widget by its control's kind.
 bool OfKind(QWidget* widget, ControlKind kind) {
     switch (kind) {
-        case ControlKind::PageControl: return qobject_cast<QTabWidget*>(widget) != nullptr;
-        case ControlKind::Button: return qobject_cast<QPushButton*>(widget) != nullptr;
-        case ControlKind::CheckBox: return qobject_cast<QCheckBox*>(widget) != nullptr;
-        case ControlKind::Label: return qobject_cast<QLabel*>(widget) != nullptr;
-        case ControlKind::ColorSwatch: return qobject_cast<ColorSwatch*>(widget) != nullptr;
-        case ControlKind::Slider: return qobject_cast<QSlider*>(widget) != nullptr;
-        case ControlKind::SpinEdit: return qobject_cast<QSpinBox*>(widget) != nullptr;
-        case ControlKind::Edit: return qobject_cast<QLineEdit*>(widget) != nullptr;
-        case ControlKind::DropDown: return qobject_cast<QComboBox*>(widget) != nullptr;
-        case ControlKind::List: return qobject_cast<QListWidget*>(widget) != nullptr;
-        case ControlKind::Picture: return qobject_cast<PictureBox*>(widget) != nullptr;
-        case ControlKind::Panel: return widget->metaObject() == &QWidget::staticMetaObject;
+        case ControlKind::PageControl:
+            return qobject_cast<QTabWidget*>(widget) != nullptr;
+        case ControlKind::Button:
+            return qobject_cast<QPushButton*>(widget) != nullptr;
+        case ControlKind::CheckBox:
+            return qobject_cast<QCheckBox*>(widget) != nullptr;
+        case ControlKind::Label:
+            return qobject_cast<QLabel*>(widget) != nullptr;
+        case ControlKind::ColorSwatch:
+            return qobject_cast<ColorSwatch*>(widget) != nullptr;
+        case ControlKind::Slider:
+            return qobject_cast<QSlider*>(widget) != nullptr;
+        case ControlKind::SpinEdit:
+            return qobject_cast<QSpinBox*>(widget) != nullptr;
+        case ControlKind::Edit:
+            return qobject_cast<QLineEdit*>(widget) != nullptr;
+        case ControlKind::DropDown:
+            return qobject_cast<QComboBox*>(widget) != nullptr;
+        case ControlKind::List:
+            return qobject_cast<QListWidget*>(widget) != nullptr;
+        case ControlKind::Picture:
+            return qobject_cast<PictureBox*>(widget) != nullptr;
+        case ControlKind::Panel:
+            return widget->metaObject() == &QWidget::staticMetaObject;
     }
     return false;
 }

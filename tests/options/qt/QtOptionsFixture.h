@@ -17,8 +17,8 @@
 #include "options/qt/OptionsDialogServices.h"
 #include "options/qt/PictureImages.h"
 #include "options/qt/QtOptionsDialog.h"
-#include "store/Defaults.h"
 #include "pictures/ImageList.h"
+#include "store/Defaults.h"
 
 namespace tavones {
 

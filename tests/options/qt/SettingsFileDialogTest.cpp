@@ -13,9 +13,9 @@
 #include "app/DataModule.h"
 #include "app/linux/LinuxPlatformServices.h"
 #include "app/qt/RunOptionsDialog.h"
-#include "store/linux/PosixFileSystem.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsPersistence.h"
+#include "store/linux/PosixFileSystem.h"
 
 namespace tavones {
 namespace {
@@ -69,8 +69,9 @@ protected:
 };
 
 TEST_F(SettingsFileDialog, OkSavesASpeciesEditAndAnOptionToTheFile) {
-    WriteFile("[Saver Options]\nTimer Tick=7\nCreature Selected=5\nDialog Page=1\nCreature Page=1\n"
-              "[5 Properties]\nDisplay Name=Papillon\n");
+    WriteFile(
+        "[Saver Options]\nTimer Tick=7\nCreature Selected=5\nDialog Page=1\nCreature Page=1\n"
+        "[5 Properties]\nDisplay Name=Papillon\n");
     RunConfigure([](QWidget* dialog) {
         EXPECT_EQ(Child<QComboBox>(dialog, "ComboBox1")->currentText(), "Papillon");
         Type(Child<QSpinBox>(dialog, "Spin_StartingCount"), "33");

@@ -34,7 +34,7 @@ TEST_F(Screenshots, EveryPageAndThePictureChooser) {
         int page, subPage;
         const char* file;
     } shots[] = {
-        {0, 0, "dialog-saver-appearance.png"}, {0, 1, "dialog-saver-general.png"},
+        {0, 0, "dialog-saver-appearance.png"},   {0, 1, "dialog-saver-general.png"},
         {1, 0, "dialog-species-appearance.png"}, {1, 1, "dialog-species-settings.png"},
         {1, 2, "dialog-species-diet.png"},
     };
