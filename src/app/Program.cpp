@@ -106,7 +106,11 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
         return status;
     }
 
-    if (frontEnd == nullptr || !frontEnd->CanOpenWindows()) {
+    // The password change needs no window: it runs (load, the system's
+    // change, save) with or without a display.
+    const bool changePassword = commandLine.Startup.SaverMode == smChangePassword;
+    if (frontEnd != nullptr && !frontEnd->CanOpenWindows()) frontEnd = nullptr;
+    if (frontEnd == nullptr && !changePassword) {
         std::fputs(
             "tavones-daro: no windows can be shown (no display, or a build without them); "
             "only --headless and --contact-sheet work\n",
@@ -116,7 +120,7 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
 
     // Before anything asks the window system: the front end may pick it by
     // the command line.
-    frontEnd->Prepare(commandLine);
+    if (frontEnd != nullptr) frontEnd->Prepare(commandLine);
     const std::unique_ptr<PlatformServices> platform = host.Services(frontEnd, 1024);
     RecordOwnerWindow(commandLine, *platform);
     const StartupState& startup = commandLine.Startup;
@@ -142,7 +146,17 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
     try {
         data.Finish();
     } catch (const SettingsError& error) {
-        frontEnd->ShowError(std::string(error.what()) + ".");
+        // A host that owns the screen and the input (a screen-saver host's
+        // window, the root window) may show it to nobody, and an error box
+        // would wait there for ever: those runs, and runs without windows,
+        // report on stderr and in the exit status only.
+        const bool hostOwnsInput =
+            commandLine.Display == SaverDisplay::HostWindow || commandLine.Display == SaverDisplay::RootWindow;
+        if (frontEnd == nullptr || hostOwnsInput) {
+            std::fprintf(stderr, "tavones-daro: %s.\n", error.what());
+        } else {
+            frontEnd->ShowError(std::string(error.what()) + ".");
+        }
         return status != 0 ? status : 1;
     }
     return status;

@@ -169,6 +169,7 @@ TEST(ParseArguments, HelpVersionAndContactSheet) {
     const CommandLine afterEnd = ParseAll({"--", "--window"});
     EXPECT_EQ(afterEnd.Startup.SaverMode, smSaver);
     EXPECT_EQ(afterEnd.Display, SaverDisplay::Standard);
+    EXPECT_EQ(ParseAll({"--"}).Startup.SaverMode, smSettings);  // nothing after it: no switch
 }
 
 TEST(ParseArguments, ProblemsAreOneLineErrors) {

@@ -126,6 +126,40 @@ TEST(RunProgram, ASaveErrorIsShownWithAFullStop) {
     EXPECT_EQ(frontEnd.Errors, std::vector<std::string>{"Failed to create key " + (temp / "file") + "."});
 }
 
+// A screen-saver host owns the screen and the input: an error box there
+// could wait for ever in front of nobody.
+TEST(RunProgram, ASaveErrorUnderAHostThatOwnsInputGoesToStderrOnly) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--root"}, {"--window-id", "99"}}) {
+        TempFolder temp;
+        TempFolder::Write(temp / "file", "x");
+        FakeFrontEnd frontEnd;
+        std::vector<std::string> withSettings = args;
+        withSettings.insert(withSettings.end(), {"--settings", temp / "file/s.ini"});
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunWith(withSettings, &frontEnd), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "tavones-daro: Failed to create key " + (temp / "file") + ".\n");
+        EXPECT_TRUE(frontEnd.Errors.empty()) << args[0];
+    }
+}
+
+// The password change needs no window: it loads and saves with or without
+// a display.
+TEST(RunProgram, ThePasswordChangeRunsWithoutADisplay) {
+    FakeFrontEnd noDisplay;
+    noDisplay.Windows = false;
+    for (FrontEnd* frontEnd : {static_cast<FrontEnd*>(nullptr), static_cast<FrontEnd*>(&noDisplay)}) {
+        TempFolder temp;
+        TempFolder::Write(temp / "s.ini", "; mine\n[Saver Options]\nTimer Tick=7\n");
+        EXPECT_EQ(RunWith({"/a", "77", "--settings", temp / "s.ini"}, frontEnd), 0);
+        const std::string text = TempFolder::Read(temp / "s.ini");
+        EXPECT_NE(text.find("; mine\n"), std::string::npos);
+        EXPECT_NE(text.find("Timer Tick=7\n"), std::string::npos);
+        EXPECT_NE(text.find("[11 Properties]"), std::string::npos) << "saved at the end";
+    }
+    EXPECT_TRUE(noDisplay.Calls.empty());
+}
+
 TEST(RunProgram, WithoutWindowsOnlyHeadlessAndContactSheetRun) {
     TempFolder temp;
     FakeFrontEnd noDisplay;
