@@ -47,7 +47,8 @@ bool IsDrawn(std::uint32_t p) { return (p & 0xFFFFFF) != 0 && !IsHostGrey(p); }
 // The default line colour (navy): the panel's sides and separators.
 bool IsLine(std::uint32_t p) { return (p & 0xFFFFFF) == 0x000080; }
 
-// The panel's left side: the column left of `right` holding the most line pixels.
+// A side of the panel: the column left of `right` holding the most line
+// pixels (the left side when `right` leaves out the right one).
 int PanelSideColumn(const Bitmap& shot, int right) {
     int best = -1, most = 0;
     for (int x = 0; x < std::min(right, shot.Width()); ++x) {
@@ -367,9 +368,9 @@ TEST_F(SaverEndToEndTest, OrdinaryWindowClosesOnQOnlyAndSaves) {
     EXPECT_TRUE(SettingsWritten());
 }
 
-// A resize keeps the scene the window was laid out at and scales it in:
-// the panel's side stays at its share of the width, and the creatures keep
-// to their grid.
+// A resize keeps the scene the window was laid out at and scales it in, so
+// the panel's left side stays at its share of the width (a new layout would
+// put it 170 pixels from the right edge).
 TEST_F(SaverEndToEndTest, OrdinaryWindowScalesTheSceneWhenResized) {
     StartX();
     WriteSettings(StillSettings);
