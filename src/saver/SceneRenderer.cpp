@@ -112,8 +112,10 @@ void SceneRenderer::CollectBitmaps() {
 Bitmap* SceneRenderer::Target() { return preview_ ? &ScreenBitmap(2) : window_; }
 
 void SceneRenderer::ShowFrameRate(bool on) {
-    if (on) frameRate_.emplace();
-    else frameRate_.reset();
+    if (on)
+        frameRate_.emplace();
+    else
+        frameRate_.reset();
     overlays_.FrameRateText.clear();
 }
 

@@ -122,7 +122,12 @@ TEST(SettingsFile, ASaveKeepsCommentsAndUnknownValues) {
 }
 
 TEST(SettingsFile, BadFilesLoadAsWritten) {
-    struct Case { const char* what; std::string contents; int timerTick; int maxCreatures; };
+    struct Case {
+        const char* what;
+        std::string contents;
+        int timerTick;
+        int maxCreatures;
+    };
     const Case cases[] = {
         {"empty", "", 10, 500},
         {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe[=]\n", 22), 10, 500},
@@ -152,8 +157,9 @@ TEST(SettingsFile, BadFilesLoadAsWritten) {
 }
 
 TEST(SettingsFile, AFailedSaveLeavesThePreviousFile) {
-    for (const auto failing : {FailingFileSystem::Fail::Write, FailingFileSystem::Fail::Mode, FailingFileSystem::Fail::Sync,
-                               FailingFileSystem::Fail::Rename, FailingFileSystem::Fail::Temporary}) {
+    for (const auto failing :
+         {FailingFileSystem::Fail::Write, FailingFileSystem::Fail::Mode, FailingFileSystem::Fail::Sync,
+          FailingFileSystem::Fail::Rename, FailingFileSystem::Fail::Temporary}) {
         TempFolder temp;
         FailingFileSystem fs;
         const std::string path = temp / "Tavones Daro.ini";
@@ -172,7 +178,7 @@ TEST(SettingsFile, AFailedSaveLeavesThePreviousFile) {
 
 TEST(SettingsFile, ASaveKeepsTheFilesPermissionBits) {
     // Set-id and sticky bits are the only ones dropped.
-    const std::uint32_t modes[][2] = {{0644, 0644}, {0600, 0600}, {0660, 0660}, {0755, 0755},
+    const std::uint32_t modes[][2] = {{0644, 0644}, {0600, 0600}, {0660, 0660},  {0755, 0755},
                                       {0602, 0602}, {0620, 0620}, {04764, 0764}, {01666, 0666}};
     for (const auto& [before, after] : modes) {
         TempFolder temp;

@@ -202,7 +202,8 @@ QSize TfmTavlyMainForm::LayoutScreenSize() const {
             return PrimaryScreenSize();
         case SaverPlacement::HostWindow:
         case SaverPlacement::RootWindow:
-            return ToLogical(hostDeviceSize_, surfaces_.empty() ? PrimaryPixelRatio() : surfaces_[0]->devicePixelRatio());
+            return ToLogical(hostDeviceSize_,
+                             surfaces_.empty() ? PrimaryPixelRatio() : surfaces_[0]->devicePixelRatio());
         case SaverPlacement::OrdinaryWindow:
             return surfaces_.empty() ? QSize() : surfaces_[0]->size();
     }

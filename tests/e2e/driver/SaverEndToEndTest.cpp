@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,8 +22,8 @@
 #include <gtest/gtest.h>
 
 #include "ChildProcess.h"
-#include "XClient.h"
 #include "ScreenChecks.h"
+#include "XClient.h"
 #include "XvfbServer.h"
 #include "gfx/PngFile.h"
 
@@ -182,7 +182,8 @@ TEST_F(SaverEndToEndTest, FullScreenAtTheDefaultSettingsScrolls) {
         [&] {
             shot = x_->Grab(x_->Root());
             return Count(shot, 0, 0, ScreenWidth, ScreenHeight, IsText) > 300 &&
-                   Count(shot, 0, 0, ScreenWidth, ScreenHeight, [](std::uint32_t p) { return IsDrawn(p) && !IsText(p); }) > 300;
+                   Count(shot, 0, 0, ScreenWidth, ScreenHeight,
+                         [](std::uint32_t p) { return IsDrawn(p) && !IsText(p); }) > 300;
         },
         15s))
         << "no scene with panel on the screen";
@@ -230,7 +231,11 @@ TEST_F(SaverEndToEndTest, AFailedSaveShowsTheErrorBoxAndEndsWithStatusOne) {
     ASSERT_TRUE(WaitUntil([&] { return FullScreenShowsRun(); }, 15s));
     ASSERT_TRUE(XDoTool({"click", "1"}));
     // The box is the only visible window left, captioned with the title.
-    ASSERT_TRUE(WaitUntil([&] { return XDoTool({"search", "--onlyvisible", "--name", "^Tavones Daro$"}); }, 10s))
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return XDoTool({"search", "--onlyvisible", "--name", "^Tavones Daro$"});
+        },
+        10s))
         << "no error box";
     EXPECT_FALSE(saver_->WaitFor(500ms)) << "ended without waiting for the error box";
     // Confirm the box; again if the key came before the box could take it.
@@ -358,8 +363,8 @@ TEST_F(SaverEndToEndTest, OrdinaryWindowClosesOnQOnlyAndSaves) {
             if (x_->Viewable(w) && x_->Size(w).first >= 200) return w;
         return 0;
     };
-    ASSERT_TRUE(WaitUntil([&] { return window() != 0 && Count(x_->Grab(window()), 0, 0, 4000, 4000, IsText) > 100; },
-                          15s));
+    ASSERT_TRUE(
+        WaitUntil([&] { return window() != 0 && Count(x_->Grab(window()), 0, 0, 4000, 4000, IsText) > 100; }, 15s));
     ASSERT_TRUE(XDoTool({"mousemove", "300", "300", "click", "1"}));
     ASSERT_TRUE(XDoTool({"key", "space"}));
     EXPECT_FALSE(saver_->WaitFor(1s)) << "ordinary input closed the window";

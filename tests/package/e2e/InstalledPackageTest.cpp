@@ -20,8 +20,8 @@
 #include <gtest/gtest.h>
 
 #include "ChildProcess.h"
-#include "XClient.h"
 #include "ScreenChecks.h"
+#include "XClient.h"
 #include "XvfbServer.h"
 #include "gfx/PngFile.h"
 
@@ -109,7 +109,8 @@ TEST_F(InstalledPackageTest, XScreenSaverRunsTheInstalledHackAndDeactivationEnds
     if (asRoot) {
         asUser = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
         ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
-        for (const fs::path& p : {dir_, settings, dir_ / ".xscreensaver"}) ASSERT_EQ(chown(p.c_str(), Nobody, Nobody), 0);
+        for (const fs::path& p : {dir_, settings, dir_ / ".xscreensaver"})
+            ASSERT_EQ(chown(p.c_str(), Nobody, Nobody), 0);
         fs::create_directories(dir_ / "runtime");
         ASSERT_EQ(chown((dir_ / "runtime").c_str(), Nobody, Nobody), 0);
     }
@@ -120,12 +121,13 @@ TEST_F(InstalledPackageTest, XScreenSaverRunsTheInstalledHackAndDeactivationEnds
     ASSERT_TRUE(xvfb.Running()) << "Xvfb did not start";
     XClient x(xvfb.Display());
     ASSERT_TRUE(x.Connected());
-    const std::map<std::string, std::string> environment = {
-        {"DISPLAY", xvfb.Display()},     {"HOME", dir_.string()},
-        {"XDG_CONFIG_HOME", (dir_ / "config").string()},
-        {"XDG_RUNTIME_DIR", (dir_ / "runtime").string()},
-        {"QT_QPA_PLATFORM", ""},         {"WAYLAND_DISPLAY", ""},
-        {"XSCREENSAVER_WINDOW", ""}};
+    const std::map<std::string, std::string> environment = {{"DISPLAY", xvfb.Display()},
+                                                            {"HOME", dir_.string()},
+                                                            {"XDG_CONFIG_HOME", (dir_ / "config").string()},
+                                                            {"XDG_RUNTIME_DIR", (dir_ / "runtime").string()},
+                                                            {"QT_QPA_PLATFORM", ""},
+                                                            {"WAYLAND_DISPLAY", ""},
+                                                            {"XSCREENSAVER_WINDOW", ""}};
 
     std::vector<std::string> daemonArgs = asUser;
     daemonArgs.insert(daemonArgs.end(), {"xscreensaver", "-no-splash", "-verbose"});
@@ -146,7 +148,8 @@ TEST_F(InstalledPackageTest, XScreenSaverRunsTheInstalledHackAndDeactivationEnds
         [&] {
             shot = x.Grab(x.Root());
             return Count(shot, 0, 0, ScreenWidth, shot.Height(), IsText) > 300 &&
-                   Count(shot, 0, 0, ScreenWidth, shot.Height(), [](std::uint32_t p) { return IsDrawn(p) && !IsText(p); }) > 300;
+                   Count(shot, 0, 0, ScreenWidth, shot.Height(),
+                         [](std::uint32_t p) { return IsDrawn(p) && !IsText(p); }) > 300;
         },
         30s);
     if (!shown && !shot.Empty()) WritePng(shot, TAVONES_PACKAGE_TEST_DIR "/xscreensaver.png");
