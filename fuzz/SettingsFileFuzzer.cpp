@@ -31,6 +31,8 @@ public:
         Pending.clear();
         return 3;
     }
+    std::optional<std::uint32_t> FileMode(const std::string&) override { return 0600; }
+    bool SetMode(int, std::uint32_t) override { return true; }
     bool Write(int, const char* data, std::size_t size) override {
         Pending.append(data, size);
         return true;

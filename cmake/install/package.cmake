@@ -41,8 +41,15 @@ add_custom_command(OUTPUT "${TAVONES_PACKAGING_OUT}/tavones-daro.xml"
   DEPENDS tavones-write-xscreensaver-xml
   COMMENT "Writing the XScreenSaver option description")
 
+# The package's change log, compressed as Debian keeps them (no name or
+# time in the gzip header, so the package builds the same twice).
+add_custom_command(OUTPUT "${TAVONES_PACKAGING_OUT}/changelog.gz"
+  COMMAND gzip -9nc "${TAVONES_PACKAGING_DIR}/debian/changelog" > "${TAVONES_PACKAGING_OUT}/changelog.gz"
+  DEPENDS "${TAVONES_PACKAGING_DIR}/debian/changelog"
+  COMMENT "Compressing the package's change log")
+
 add_custom_target(tavones-packaging ALL DEPENDS ${TAVONES_ICON_FILES} "${TAVONES_PACKAGING_OUT}/tavones-daro.6.gz"
-  "${TAVONES_PACKAGING_OUT}/tavones-daro.xml")
+  "${TAVONES_PACKAGING_OUT}/tavones-daro.xml" "${TAVONES_PACKAGING_OUT}/changelog.gz")
 
 install(TARGETS tavones-daro RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
@@ -62,6 +69,10 @@ foreach(size IN LISTS TAVONES_ICON_SIZES)
           RENAME tavones-daro.png)
 endforeach()
 install(FILES "${TAVONES_PACKAGING_OUT}/tavones-daro.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+# What every Debian package carries: its copyright (machine-readable) and its
+# change log.
+install(FILES "${TAVONES_PACKAGING_DIR}/debian/copyright" "${TAVONES_PACKAGING_OUT}/changelog.gz"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/tavones-daro")
 # Adds or removes the saver in XScreenSaver's system-wide list of programs;
 # the package's maintainer scripts call it.
 install(PROGRAMS "${TAVONES_PACKAGING_DIR}/xscreensaver-programs"

@@ -62,6 +62,14 @@ void SceneRenderer::ComputeLayout(SaverRun& run, int screenWidth, int screenHeig
     overlays_.SetLayout(layout_);
 }
 
+bool SceneRenderer::Resize(SaverRun& run, int screenWidth, int screenHeight) {
+    // Creatures keep their cells (plants never move), so a grid changed under
+    // them would leave some outside it, drawn over the panel or off the scene.
+    if (run.world().Population.Count() > 0) return false;
+    ComputeLayout(run, screenWidth, screenHeight);
+    return true;
+}
+
 void SceneRenderer::SetWindow(Bitmap* window) { window_ = window; }
 
 void SceneRenderer::SetBackColor(TColor color) {

@@ -48,9 +48,13 @@ public:
     // itself, or the host's window in preview; may be null until there is
     // one).
     void StartDisplay(SaverRun& run, int screenWidth, int screenHeight, Bitmap* window);
-    // Layout for a screen of this size; also sets the run's grid. The whole
-    // of a resize.
+    // Layout for a screen of this size; also sets the run's grid.
     void ComputeLayout(SaverRun& run, int screenWidth, int screenHeight);
+    // The screen the scene is laid out for has a new size (in a window, the
+    // window's). Once creatures live on the grid the scene keeps its size
+    // and grid, and the host shows it scaled into the window; before that
+    // it is laid out for the new size. True when the layout changed.
+    bool Resize(SaverRun& run, int screenWidth, int screenHeight);
     void SetWindow(Bitmap* window);
     void SetRunning(bool running) { running_ = running; }
     // --fps: a frame-rate and CPU-load line under the panel's title.

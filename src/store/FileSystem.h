@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tavones {
@@ -25,6 +27,11 @@ public:
     // Creates a new, empty file in `folder` whose name starts with `prefix`;
     // returns its descriptor and sets `path`, or -1.
     virtual int CreateTemporary(const std::string& folder, const std::string& prefix, std::string& path) = 0;
+    // The permission bits (07777) of the file at `path`, links followed;
+    // nothing when there is no such file.
+    virtual std::optional<std::uint32_t> FileMode(const std::string& path) = 0;
+    // Sets the permission bits of an open file.
+    virtual bool SetMode(int descriptor, std::uint32_t mode) = 0;
     // Writes all of `size` bytes.
     virtual bool Write(int descriptor, const char* data, std::size_t size) = 0;
     // Flushes to the disk and closes; the descriptor is closed either way.

@@ -5,6 +5,13 @@
 namespace tavones {
 namespace {
 
+constexpr std::uint32_t OwnerWrite = 0200;
+// Of the old file's mode, a save keeps the permissions; set-id and sticky
+// bits are not carried over to a file the program writes.
+constexpr std::uint32_t PermissionBits = 0777;
+// A new file holds the user's settings only.
+constexpr std::uint32_t NewFileMode = 0600;
+
 std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) return {};
@@ -53,13 +60,18 @@ void SettingsFile::EndSave() {
     if (!failedFolder.empty()) throw SettingsError("Failed to create key " + failedFolder);
 
     const std::string failed = "Failed to set data for '" + path_ + "'";
+    // The owner's write bit, not whether a write would succeed: the owner
+    // made the file read-only, and root could replace it anyway.
+    const std::optional<std::uint32_t> oldMode = fileSystem_.FileMode(target);
+    if (oldMode && (*oldMode & OwnerWrite) == 0) throw SettingsError(failed);
     std::string temporary;
     const int fd = fileSystem_.CreateTemporary(folder, "." + FileNameOf(target) + ".", temporary);
     if (fd < 0) throw SettingsError(failed);
     const std::string text = document_.Serialize();
     const bool written = fileSystem_.Write(fd, text.data(), text.size());
+    const bool modeSet = fileSystem_.SetMode(fd, oldMode ? *oldMode & PermissionBits : NewFileMode);
     const bool synced = fileSystem_.SyncAndClose(fd);
-    if (!written || !synced || !fileSystem_.Rename(temporary, target)) {
+    if (!written || !modeSet || !synced || !fileSystem_.Rename(temporary, target)) {
         fileSystem_.Remove(temporary);
         throw SettingsError(failed);
     }

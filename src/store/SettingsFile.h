@@ -14,7 +14,9 @@ namespace tavones {
 // the file again, changes the values it writes and keeps everything else, and
 // replaces the file in one step: a temporary file in the same folder, flushed
 // to the disk, renamed over the old one. A failed save leaves the old file as
-// it was. A save never replaces a file that exists but cannot be read.
+// it was. A save never replaces a file that exists but cannot be read, nor
+// one without write permission for its owner; the new file keeps the old
+// one's permission bits (a first file gets 0600).
 class SettingsFile : public SettingsStore {
 public:
     // Larger files are not read (and not replaced by a save).

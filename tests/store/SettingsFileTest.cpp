@@ -18,7 +18,7 @@ namespace {
 // The real file system with one operation made to fail.
 class FailingFileSystem : public PosixFileSystem {
 public:
-    enum class Fail { Nothing, Write, Sync, Rename, Temporary };
+    enum class Fail { Nothing, Write, Mode, Sync, Rename, Temporary };
     Fail failing = Fail::Nothing;
     std::string temporary;  // the temporary file the save made
 
@@ -33,6 +33,9 @@ public:
         PosixFileSystem::Write(descriptor, data, size / 2);  // half-way, as a full disk would
         return false;
     }
+    bool SetMode(int descriptor, std::uint32_t mode) override {
+        return failing != Fail::Mode && PosixFileSystem::SetMode(descriptor, mode);
+    }
     bool SyncAndClose(int descriptor) override {
         const bool done = PosixFileSystem::SyncAndClose(descriptor);
         return done && failing != Fail::Sync;
@@ -46,6 +49,12 @@ std::size_t EntriesIn(const std::string& folder) {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
     return count;
+}
+
+std::uint32_t ModeOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return 0xFFFFFFFFu;
+    return info.st_mode & 07777;
 }
 
 std::string SaveMessage(Settings& settings, SettingsStore& store) {
@@ -75,6 +84,7 @@ TEST(SettingsFile, FirstStartThenRoundTrip) {
     struct stat info {};
     ASSERT_EQ(::stat((temp / "config/zandrel").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(ModeOf(path), 0600u);
 
     const std::string text = TempFolder::Read(path);
     EXPECT_TRUE(text.starts_with("[Saver Options]\nTimer Tick=10\n")) << text.substr(0, 100);
@@ -147,8 +157,9 @@ TEST(SettingsFile, BadFilesLoadAsWritten) {
 }
 
 TEST(SettingsFile, AFailedSaveLeavesThePreviousFile) {
-    for (const auto failing : {FailingFileSystem::Fail::Write, FailingFileSystem::Fail::Sync,
-                               FailingFileSystem::Fail::Rename, FailingFileSystem::Fail::Temporary}) {
+    for (const auto failing :
+         {FailingFileSystem::Fail::Write, FailingFileSystem::Fail::Mode, FailingFileSystem::Fail::Sync,
+          FailingFileSystem::Fail::Rename, FailingFileSystem::Fail::Temporary}) {
         TempFolder temp;
         FailingFileSystem fs;
         const std::string path = temp / "Tavones Daro.ini";
@@ -163,6 +174,60 @@ TEST(SettingsFile, AFailedSaveLeavesThePreviousFile) {
         EXPECT_EQ(TempFolder::Read(path), previous);
         EXPECT_EQ(EntriesIn(temp.Path()), 1u) << "the temporary file " << fs.temporary << " is left";
     }
+}
+
+TEST(SettingsFile, ASaveKeepsTheFilesPermissionBits) {
+    // Set-id and sticky bits are the only ones dropped.
+    const std::uint32_t modes[][2] = {{0644, 0644}, {0600, 0600}, {0660, 0660},  {0755, 0755},
+                                      {0602, 0602}, {0620, 0620}, {04764, 0764}, {01666, 0666}};
+    for (const auto& [before, after] : modes) {
+        TempFolder temp;
+        PosixFileSystem fs;
+        const std::string path = temp / "s.ini";
+        TempFolder::Write(path, "[Saver Options]\nTimer Tick=3\n");
+        ASSERT_EQ(::chmod(path.c_str(), before), 0);
+        SettingsFile file(path, fs);
+        Settings settings;
+        LoadSettings(settings, file, 1024);
+        settings.SaverOptions.TimerTick = 9;
+        EXPECT_EQ(SaveMessage(settings, file), "saved") << std::oct << before;
+        EXPECT_NE(TempFolder::Read(path).find("Timer Tick=9\n"), std::string::npos) << std::oct << before;
+        EXPECT_EQ(ModeOf(path), after) << std::oct << before;
+    }
+}
+
+TEST(SettingsFile, NeverReplacesAFileItsOwnerMayNotWrite) {
+    // Judged by the mode bits, so the file stays as it is when root saves too
+    // (root could open it for writing).
+    for (const std::uint32_t mode : {0444u, 0400u, 0466u, 0000u}) {
+        TempFolder temp;
+        PosixFileSystem fs;
+        const std::string path = temp / "Tavones Daro.ini";
+        const std::string previous = "[Saver Options]\nTimer Tick=3\n";
+        TempFolder::Write(path, previous);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        SettingsFile file(path, fs);
+        Settings settings;
+        LoadSettings(settings, file, 1024);
+        settings.SaverOptions.TimerTick = 9;
+        EXPECT_EQ(SaveMessage(settings, file), "Failed to set data for '" + path + "'") << std::oct << mode;
+        EXPECT_EQ(ModeOf(path), mode) << std::oct << mode;
+        ::chmod(path.c_str(), 0600);
+        EXPECT_EQ(TempFolder::Read(path), previous) << std::oct << mode;
+        EXPECT_EQ(EntriesIn(temp.Path()), 1u) << std::oct << mode;
+    }
+
+    // Through a symbolic link the file it names is judged.
+    TempFolder temp;
+    PosixFileSystem fs;
+    TempFolder::Write(temp / "real.ini", "[Saver Options]\nTimer Tick=3\n");
+    ASSERT_EQ(::chmod((temp / "real.ini").c_str(), 0444), 0);
+    std::filesystem::create_symlink(temp / "real.ini", temp / "link.ini");
+    SettingsFile file(temp / "link.ini", fs);
+    Settings settings;
+    LoadSettings(settings, file, 1024);
+    EXPECT_EQ(SaveMessage(settings, file), "Failed to set data for '" + (temp / "link.ini") + "'");
+    EXPECT_TRUE(std::filesystem::is_symlink(temp / "link.ini"));
 }
 
 TEST(SettingsFile, AFolderThatCannotBeMade) {

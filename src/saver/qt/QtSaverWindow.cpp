@@ -247,8 +247,9 @@ void QtSaverWindow::FormResize() {
     if (destroyed_ || surfaces_.empty()) return;
     const QSize screen = LayoutScreenSize();
     if (screen == laidOutFor_ || screen.isEmpty()) return;
-    laidOutFor_ = screen;
-    scene_.ComputeLayout(run_, screen.width(), screen.height());
+    // Once creatures live the scene keeps its size and Present scales it
+    // into the window.
+    if (scene_.Resize(run_, screen.width(), screen.height())) laidOutFor_ = screen;
 }
 
 void QtSaverWindow::HostResized(QSize deviceSize) {

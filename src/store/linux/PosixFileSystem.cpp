@@ -73,6 +73,16 @@ int PosixFileSystem::CreateTemporary(const std::string& folder, const std::strin
     return fd;
 }
 
+std::optional<std::uint32_t> PosixFileSystem::FileMode(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return static_cast<std::uint32_t>(info.st_mode & 07777);
+}
+
+bool PosixFileSystem::SetMode(int descriptor, std::uint32_t mode) {
+    return ::fchmod(descriptor, static_cast<mode_t>(mode)) == 0;
+}
+
 bool PosixFileSystem::Write(int descriptor, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t done = ::write(descriptor, data, size);

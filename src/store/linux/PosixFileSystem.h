@@ -11,6 +11,8 @@ public:
     std::string ResolvePath(const std::string& path) override;
     std::string CreateFolders(const std::string& folder) override;
     int CreateTemporary(const std::string& folder, const std::string& prefix, std::string& path) override;
+    std::optional<std::uint32_t> FileMode(const std::string& path) override;
+    bool SetMode(int descriptor, std::uint32_t mode) override;
     bool Write(int descriptor, const char* data, std::size_t size) override;
     bool SyncAndClose(int descriptor) override;
     bool Rename(const std::string& from, const std::string& to) override;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,22 @@ bool IsHostGrey(std::uint32_t p) { return (p & 0xFFFFFF) == 0x808080; }
 // Neither the black background nor a host window's grey: creatures (their
 // pictures, marks and energy numbers) or the panel.
 bool IsDrawn(std::uint32_t p) { return (p & 0xFFFFFF) != 0 && !IsHostGrey(p); }
+// The default line colour (navy): the panel's sides and separators.
+bool IsLine(std::uint32_t p) { return (p & 0xFFFFFF) == 0x000080; }
+
+// A side of the panel: the column left of `right` holding the most line
+// pixels (the left side when `right` leaves out the right one).
+int PanelSideColumn(const Bitmap& shot, int right) {
+    int best = -1, most = 0;
+    for (int x = 0; x < std::min(right, shot.Width()); ++x) {
+        const int n = Count(shot, x, 0, x + 1, shot.Height(), IsLine);
+        if (n > most) {
+            most = n;
+            best = x;
+        }
+    }
+    return best;
+}
 
 class SaverEndToEndTest : public ::testing::Test {
 protected:
@@ -137,12 +154,7 @@ TEST_F(SaverEndToEndTest, FullScreenShowsSceneAndPanelAndAClickClosesItAndSaves)
     StartX();
     WriteSettings(StillSettings);
     StartSaver({"/s"});
-    Bitmap shot;
-    const bool shown = WaitUntil([&] { return FullScreenShowsRun(&shot); }, 15s);
-    // The picture of the real window, for the documentation and for a look
-    // when this fails.
-    if (const char* path = std::getenv("TAVONES_E2E_SCREENSHOT")) WritePng(shot, path);
-    ASSERT_TRUE(shown) << "no scene with panel on the screen";
+    ASSERT_TRUE(WaitUntil([&] { return FullScreenShowsRun(); }, 15s)) << "no scene with panel on the screen";
     // Frames keep coming: the picture changes as the creatures move.
     const Bitmap first = x_->Grab(x_->Root());
     EXPECT_TRUE(WaitUntil(
@@ -157,6 +169,34 @@ TEST_F(SaverEndToEndTest, FullScreenShowsSceneAndPanelAndAClickClosesItAndSaves)
     ASSERT_TRUE(XDoTool({"click", "1"}));
     EXPECT_EQ(saver_->WaitFor(10s), 0);
     EXPECT_TRUE(SettingsWritten());
+}
+
+// With no settings file the scene scrolls to the right, the panel with it.
+// TAVONES_E2E_SCREENSHOT=FILE.png keeps the screen of this run, the
+// README's picture of the saver.
+TEST_F(SaverEndToEndTest, FullScreenAtTheDefaultSettingsScrolls) {
+    StartX();
+    StartSaver({"/s"});
+    Bitmap shot;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            shot = x_->Grab(x_->Root());
+            return Count(shot, 0, 0, ScreenWidth, ScreenHeight, IsText) > 300 &&
+                   Count(shot, 0, 0, ScreenWidth, ScreenHeight,
+                         [](std::uint32_t p) { return IsDrawn(p) && !IsText(p); }) > 300;
+        },
+        15s))
+        << "no scene with panel on the screen";
+    const int side = PanelSideColumn(shot, ScreenWidth);
+    EXPECT_TRUE(WaitUntil([&] { return PanelSideColumn(x_->Grab(x_->Root()), ScreenWidth) != side; }, 5s))
+        << "the panel stays at " << side;
+    if (const char* path = std::getenv("TAVONES_E2E_SCREENSHOT")) {
+        // A few seconds in, with some history drawn.
+        std::this_thread::sleep_for(2s);
+        WritePng(x_->Grab(x_->Root()), path);
+    }
+    saver_->Signal(SIGTERM);
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
 }
 
 TEST_F(SaverEndToEndTest, ThreeMouseEventsAreToleratedAndAKeyCloses) {
@@ -331,6 +371,42 @@ TEST_F(SaverEndToEndTest, OrdinaryWindowClosesOnQOnlyAndSaves) {
     ASSERT_TRUE(XDoTool({"key", "q"}));
     EXPECT_EQ(saver_->WaitFor(10s), 0);
     EXPECT_TRUE(SettingsWritten());
+}
+
+// A resize keeps the scene the window was laid out at and scales it in, so
+// the panel's left side stays at its share of the width (a new layout would
+// put it 170 pixels from the right edge).
+TEST_F(SaverEndToEndTest, OrdinaryWindowScalesTheSceneWhenResized) {
+    StartX();
+    WriteSettings(StillSettings);
+    StartSaver({"--window"});
+    std::uint32_t window = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (std::uint32_t w : x_->Children(x_->Root()))
+                if (x_->Viewable(w) && x_->Size(w).first >= 200) window = w;
+            if (window == 0) return false;
+            // The panel, and creatures beside it: the first step has run.
+            const Bitmap shot = x_->Grab(window);
+            const int panelLeft = shot.Width() - PanelWidth;
+            return Count(shot, panelLeft, 0, shot.Width(), shot.Height(), IsText) > 100 &&
+                   Count(shot, 0, 0, panelLeft, shot.Height(), IsDrawn) > 300;
+        },
+        15s));
+    const int width = x_->Size(window).first;
+    ASSERT_TRUE(XDoTool({"windowsize", std::to_string(window), "600", "450"}));
+    const int expected = (width - PanelWidth) * 600 / width;
+    int side = -1;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const Bitmap shot = x_->Grab(window);
+            side = PanelSideColumn(shot, 600 - 20);
+            return shot.Width() == 600 && shot.Height() == 450 && std::abs(side - expected) <= 2;
+        },
+        10s))
+        << "the panel's side is at " << side << " of 600, the scene's at " << expected;
+    saver_->Signal(SIGTERM);
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
 }
 
 TEST_F(SaverEndToEndTest, HighDpiScalesTheLogicalSceneByWholePixels) {

@@ -33,7 +33,6 @@ namespace fs = std::filesystem;
 
 constexpr int ScreenWidth = 1024;
 constexpr int ScreenHeight = 768;
-constexpr int PanelWidth = 170;
 // XScreenSaver refuses to run as root; as root the test runs it as "nobody".
 constexpr uid_t Nobody = 65534;
 
@@ -97,15 +96,15 @@ TEST_F(InstalledPackageTest, XScreenSaverRunsTheInstalledHackAndDeactivationEnds
     const fs::path program = fs::canonical(hack);
     ASSERT_EQ(program, fs::canonical(root / "usr/bin/tavones-daro"));
 
-    // The settings file's own values; the run overrides two of them.
+    // The settings file's own values; the run overrides three of them with
+    // the defaults, so the screen shows the default settings.
     const fs::path settings = dir_ / "settings.ini";
-    std::ofstream(settings) << "[Saver Options]\nHoriz Scroll=0\nVert Scroll=0\n"
-                               "Maximum Number Of Creatures=300\nShow Census=1\n";
+    std::ofstream(settings) << "[Saver Options]\nHoriz Scroll=0\nMaximum Number Of Creatures=300\nShow Census=0\n";
     std::ofstream(dir_ / ".xscreensaver")
         << "mode: one\nselected: 0\ntimeout: 0:30:00\nlock: False\nsplash: False\nfade: False\nunfade: False\n"
            "programs: \"Tavones Daro\" "
-        << hack.string() << " --root --max-creatures 1000 --no-show-census --fps --settings " << settings.string()
-        << " \\n\n";
+        << hack.string() << " --root --horiz-scroll --max-creatures 500 --show-census --fps --settings "
+        << settings.string() << " \\n\n";
     std::vector<std::string> asUser;
     if (asRoot) {
         asUser = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
@@ -142,14 +141,15 @@ TEST_F(InstalledPackageTest, XScreenSaverRunsTheInstalledHackAndDeactivationEnds
     };
     ASSERT_TRUE(WaitUntil([&] { return command("-activate"); }, 20s)) << "xscreensaver did not answer";
 
-    // The scene and the panel on the screen, drawn by the package's program.
-    const int panelLeft = ScreenWidth - PanelWidth;
+    // The scene and the panel on the screen, drawn by the package's program
+    // (scrolling, so the panel is anywhere).
     Bitmap shot;
     const bool shown = WaitUntil(
         [&] {
             shot = x.Grab(x.Root());
-            return Count(shot, panelLeft, 0, ScreenWidth, shot.Height(), IsText) > 300 &&
-                   Count(shot, 0, 0, panelLeft, shot.Height(), IsDrawn) > 300;
+            return Count(shot, 0, 0, ScreenWidth, shot.Height(), IsText) > 300 &&
+                   Count(shot, 0, 0, ScreenWidth, shot.Height(),
+                         [](std::uint32_t p) { return IsDrawn(p) && !IsText(p); }) > 300;
         },
         30s);
     if (!shown && !shot.Empty()) WritePng(shot, TAVONES_PACKAGE_TEST_DIR "/xscreensaver.png");
@@ -164,7 +164,8 @@ TEST_F(InstalledPackageTest, XScreenSaverRunsTheInstalledHackAndDeactivationEnds
     const std::string saved = Read(settings);
     EXPECT_NE(saved.find("[11 Properties]"), std::string::npos) << "the hack did not save:\n" << saved;
     EXPECT_NE(saved.find("Maximum Number Of Creatures=300\n"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("Show Census=1\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Show Census=0\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Horiz Scroll=0\n"), std::string::npos) << saved;
 
     command("-exit");
     if (!daemon.WaitFor(5s)) daemon.Signal(SIGTERM);

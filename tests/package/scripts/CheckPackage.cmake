@@ -54,6 +54,8 @@ foreach(path
     usr/share/icons/hicolor/64x64/apps/tavones-daro.png
     usr/share/icons/hicolor/256x256/apps/tavones-daro.png
     usr/share/man/man6/tavones-daro.6.gz
+    usr/share/doc/tavones-daro/copyright
+    usr/share/doc/tavones-daro/changelog.gz
     usr/share/tavones-daro/xscreensaver-programs)
   check(EXISTS "${root}/${path}" "the package lacks ${path}")
 endforeach()
@@ -63,6 +65,27 @@ check(RUN_OUTPUT MATCHES "^Tavones Daro " "the hack's link does not run the prog
 run("${root}/usr/bin/tavones-daro" --help)
 string(FIND "${RUN_OUTPUT}" "--timer-tick" at)
 check(NOT at EQUAL -1 "the installed program does not know --timer-tick")
+
+# The change log's newest entry is this version's.
+run(dpkg-deb -f "${deb}" Version)
+string(STRIP "${RUN_OUTPUT}" version)
+run(gzip -dc "${root}/usr/share/doc/tavones-daro/changelog.gz")
+string(REGEX MATCH "^tavones-daro \\(([^)]*)\\)" entry "${RUN_OUTPUT}")
+check(CMAKE_MATCH_1 STREQUAL version "the change log's newest entry is '${entry}', the package's version ${version}")
+
+# Debian's own checks of the package: no error (E:) may remain; warnings
+# are shown.
+find_program(LINTIAN lintian)
+check(LINTIAN "lintian is missing: scripts/install-packages test installs it")
+execute_process(COMMAND "${LINTIAN}" --fail-on error "${deb}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(REGEX MATCH "(^|\n)E: " error "${out}")
+if(error OR NOT status EQUAL 0)
+  message(FATAL_ERROR "lintian finds errors (${status}):\n${out}${err}")
+endif()
+if(NOT out STREQUAL "")
+  message(STATUS "lintian:\n${out}")
+endif()
 
 find_program(XMLLINT xmllint)
 if(XMLLINT)
