@@ -197,15 +197,19 @@ TEST_F(QtOptionsDialogTest, PictureChooserCannotShrinkPastItsPicturesOrItsButton
     WhenModal([this](QWidget* window) {
         window->resize(60, 40);
         QApplication::processEvents();
+        // No ASSERT here: the window must still be closed.
         for (const char* name : {"OKBtn", "CancelBtn"}) {
             auto* button = window->findChild<QPushButton*>(QString::fromUtf8(name));
-            ASSERT_NE(button, nullptr);
-            EXPECT_TRUE(window->rect().contains(QRect(button->mapTo(window, QPoint(0, 0)), button->size()))) << name;
+            EXPECT_TRUE(button != nullptr &&
+                        window->rect().contains(QRect(button->mapTo(window, QPoint(0, 0)), button->size())))
+                << name;
         }
-        auto* grid = window->findChild<PictureGrid*>();
-        ASSERT_NE(grid, nullptr);
-        const PictureChooser probe(settings, BuiltInPictureCount, 0);
-        EXPECT_LE(probe.GridCells(grid->width()).back().Top + PictureChooser::CellSize, grid->height());
+        if (auto* grid = window->findChild<PictureGrid*>()) {
+            const PictureChooser probe(settings, BuiltInPictureCount, 0);
+            EXPECT_LE(probe.GridCells(grid->width()).back().Top + PictureChooser::CellSize, grid->height());
+        } else {
+            ADD_FAILURE() << "no picture grid";
+        }
         Key(window, Qt::Key_Escape);
     });
     Click(Find<QPushButton>(C::PictureButton));
@@ -232,7 +236,7 @@ TEST_F(QtOptionsDialogTest, ARejectedNameIsExplainedAndThePreviousOneShown) {
     Type(name, "Red,Ant");
     QString notice;
     WhenModal([&notice](QWidget* box) {
-        notice = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) notice = label->text();
         Key(box, Qt::Key_Return);
     });
     Click(Find<QPushButton>(C::ApplyNameButton));
