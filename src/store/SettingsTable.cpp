@@ -12,10 +12,10 @@ constexpr DialogLimits Range(int min, int max) { return {.Limited = true, .Min =
 using O = tSaverOptions;
 using K = SettingKind;
 
+// A value's dialog limits are also the range the command line and
+// XScreenSaver's settings window accept; a file may hold any value.
 constexpr std::array<SaverOptionSetting, 23> SaverOptionTable = {{
     {"Timer Tick", K::Integer, &O::TimerTick, 10, Range(1, 20)},
-    // The dialog, the command line and XScreenSaver's settings window offer
-    // these; a file may hold any value and still runs.
     {"Maximum Number Of Creatures", K::Integer, &O::MaxCreatures, 500, Range(1, 20000)},
     {"Show Legend", K::Boolean, &O::ShowLegend, 1, Any},
     {"Show Census", K::Boolean, &O::ShowCensus, 1, Any},
