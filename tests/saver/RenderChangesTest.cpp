@@ -281,13 +281,14 @@ const std::vector<Phase>& LongRun() {
              l.Host().NewWindow(w.Width(), w.Height());
          },
          5},
-        {"scrolling left again, the frame rate shown",
+        // (Not the frame-rate line: its load is each run's own processor
+        // time, which the two runs do not share.)
+        {"scrolling left again",
          [](Lockstep& l) {
              l.Options([](tSaverOptions& o) {
                  o.HorizScroll = o.HorizScrollDirLeft = true;
                  o.ScrollDelay = 3;
              });
-             l.Both([](Side& s) { s.renderer.ShowFrameRate(true); });
          },
          25},
     };
