@@ -125,11 +125,13 @@ void BM_RenderFrameOverFloor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FrameFloor)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+// A fixed number of steps, so that both ways draw the same frames.
 BENCHMARK(BM_RenderFrame)
     ->Args({1920, 1080, 1})
     ->Args({1920, 1080, 0})
     ->Args({3840, 2160, 1})
     ->Args({3840, 2160, 0})
+    ->Iterations(400)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrameOverFloor)
