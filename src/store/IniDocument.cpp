@@ -7,6 +7,8 @@
 namespace tavones {
 namespace {
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
@@ -146,7 +148,10 @@ std::size_t IniDocument::SectionIndex(std::string_view name, bool create) {
 
 IniDocument IniDocument::Parse(std::string_view text) {
     IniDocument doc;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // A byte-order mark is kept and written back, so that text after it
+    // that looks like another one stays text.
+    doc.byteOrderMark_ = text.starts_with(ByteOrderMark);
+    if (doc.byteOrderMark_) text.remove_prefix(ByteOrderMark.size());
     doc.text_.assign(text);
     const std::string_view all = doc.text_;
     std::size_t lineCount = 0;
@@ -256,6 +261,7 @@ std::string IniDocument::Serialize() const {
     }
     std::string out;
     out.reserve(text_.size() + 4096);
+    if (byteOrderMark_) out += ByteOrderMark;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         AppendLine(out, i);
         if (addedAfter.empty()) continue;

@@ -83,6 +83,7 @@ private:
 
     std::string text_;  // the file as read, without its byte-order mark
     std::string newline_ = "\n";
+    bool byteOrderMark_ = false;
     std::vector<Line> lines_;
     std::vector<ValueText> texts_;
     std::vector<SectionInfo> sections_;                            // in order of first appearance

@@ -54,6 +54,17 @@ TEST(IniDocument, EveryValueRoundTripsExactly) {
     EXPECT_NE(text.find("Value 2=\"  leading and trailing  \"\n"), std::string::npos);
 }
 
+// Found by fuzzing: a byte-order mark was dropped on save, so text that
+// began with a second one turned into the mark on the next read.
+TEST(IniDocument, KeepsTheByteOrderMarkSoTextAfterItStaysText) {
+    for (const std::string& file : {std::string("\xEF\xBB\xBF\xEF\xBB\xBF\n\r\n*\r[\"\n"),
+                                    std::string("\xEF\xBB\xBF[Saver Options]\r\nTimer Tick=7\r\n")}) {
+        const std::string once = IniDocument::Parse(file).Serialize();
+        EXPECT_EQ(once, file);
+        EXPECT_EQ(IniDocument::Parse(once).Serialize(), once);
+    }
+}
+
 TEST(IniDocument, ReadsHandWrittenFiles) {
     const IniDocument doc = IniDocument::Parse(
         "\xEF\xBB\xBF; comment\r\n"
