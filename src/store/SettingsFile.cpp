@@ -1,5 +1,7 @@
 #include "store/SettingsFile.h"
 
+#include <utility>
+
 #include "store/SettingsError.h"
 
 namespace tavones {
@@ -31,7 +33,7 @@ SettingsFile::SettingsFile(std::string path, FileSystem& fileSystem)
 void SettingsFile::BeginLoad() {
     std::string contents;
     if (fileSystem_.ReadFile(path_, MaxFileSize, contents) != FileSystem::ReadResult::Read) contents.clear();
-    document_ = IniDocument::Parse(contents);
+    document_ = IniDocument::ParseOwned(std::move(contents));
 }
 
 std::optional<StoredValue> SettingsFile::Find(std::string_view section, std::string_view name) const {
@@ -44,12 +46,13 @@ void SettingsFile::BeginSave() {
     std::string contents;
     const auto result = fileSystem_.ReadFile(path_, MaxFileSize, contents);
     if (result == FileSystem::ReadResult::Failed) throw SettingsError("Failed to set data for '" + path_ + "'");
-    document_ = IniDocument::Parse(contents);
+    document_ = IniDocument::ParseOwned(std::move(contents));
 }
 
 void SettingsFile::Write(std::string_view section, std::string_view name, std::string_view text) {
+    if (document_.Set(section, name, text)) return;
     if (!IniDocument::ValidSectionName(section)) throw SettingsError("Failed to create key " + std::string(section));
-    if (!document_.Set(section, name, text)) throw SettingsError("Failed to set data for '" + std::string(name) + "'");
+    throw SettingsError("Failed to set data for '" + std::string(name) + "'");
 }
 
 void SettingsFile::EndSave() {
