@@ -26,27 +26,33 @@ using Word = std::uint64_t;
 constexpr Word Ones = 0x0101010101010101ull;
 constexpr Word Highs = 0x8080808080808080ull;
 
-// The bytes of `text` from `at`, up to eight, zeros past its end; the first
-// byte is the lowest whatever the machine's byte order.
+// `word` as loaded from memory, with its first byte lowest.
+Word FirstByteLowest(Word word) {
+    if constexpr (std::endian::native == std::endian::big) {
+        Word swapped = 0;
+        for (std::size_t i = 0; i < sizeof word; ++i)
+            swapped |= ((word >> (8 * i)) & 0xFF) << (8 * (sizeof word - 1 - i));
+        return swapped;
+    }
+    return word;
+}
+
+// The bytes of `text` from `at`, up to eight, first byte lowest, zeros past
+// its end.
 Word LoadWord(std::string_view text, std::size_t at) {
     Word word = 0;
     const std::size_t left = text.size() - at;
     if (left >= sizeof word) {
         std::memcpy(&word, text.data() + at, sizeof word);
-    } else if (text.size() >= sizeof word) {
-        // The last eight bytes, without those before `at`: a fixed-size load.
+        return FirstByteLowest(word);
+    }
+    if (text.size() >= sizeof word) {
+        // The last eight bytes without those before `at`: a fixed-size load.
         std::memcpy(&word, text.data() + text.size() - sizeof word, sizeof word);
-    } else {
-        std::memcpy(&word, text.data() + at, left);
+        return FirstByteLowest(word) >> (8 * (sizeof word - left));
     }
-    if constexpr (std::endian::native == std::endian::big) {
-        Word swapped = 0;
-        for (std::size_t i = 0; i < sizeof word; ++i)
-            swapped |= ((word >> (8 * i)) & 0xFF) << (8 * (sizeof word - 1 - i));
-        word = swapped;
-    }
-    if (left < sizeof word && text.size() >= sizeof word) word >>= 8 * (sizeof word - left);
-    return word;
+    std::memcpy(&word, text.data() + at, left);
+    return FirstByteLowest(word);
 }
 
 // The high bit of each byte below `limit` (at most 0x80) is set, and maybe
@@ -81,6 +87,7 @@ bool HasControl(std::string_view text) { return FindByte(text, 0, ControlBytes) 
 
 bool EqualFolded(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    if (a == b) return true;  // the usual case, and a comparison a fuzzer learns names from
     for (std::size_t at = 0; at < a.size(); at += sizeof(Word)) {
         if (FoldWord(LoadWord(a, at)) != FoldWord(LoadWord(b, at))) return false;
     }
@@ -211,10 +218,14 @@ std::size_t ValueHash(std::size_t section, std::string_view name) {
 
 }  // namespace
 
-void IniDocument::NameIndex::Reserve(std::size_t entries) {
-    std::size_t slots = 16;
-    while (slots < 2 * entries) slots *= 2;
-    if (slots > slots_.size()) Grow(slots);
+void IniDocument::NameIndex::Clear() {
+    count_ = 0;
+    // Kept for the next file unless a huge one made it so: emptying it costs
+    // a write per slot.
+    if (slots_.size() > 65536)
+        slots_ = {};
+    else
+        std::fill(slots_.begin(), slots_.end(), Slot{});
 }
 
 void IniDocument::NameIndex::Grow(std::size_t slots) {
@@ -288,32 +299,50 @@ std::size_t IniDocument::FindValue(std::size_t section, std::string_view name, s
 }
 
 std::size_t IniDocument::AddSection(NameRef name, std::size_t hash) {
-    sections_.push_back(Section{name, hash});
+    sections_.push_back(Section{name});
     sectionIndex_.Insert(hash, sections_.size() - 1);
     return sections_.size() - 1;
 }
 
-IniDocument IniDocument::Parse(std::string_view text) {
-    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-    return ParseOwned(std::string(text));
+std::size_t IniDocument::NewValue(NameRef name, std::size_t section) {
+    if (valueCount_ == values_.size()) values_.emplace_back();
+    Value& value = values_[valueCount_];
+    value.Text.clear();  // keeps its memory
+    value.Name = name;
+    value.Section = section;
+    value.Line = None;
+    value.NextAdded = None;
+    value.Written = false;
+    value.Changed = false;
+    return valueCount_++;
 }
 
-IniDocument IniDocument::ParseOwned(std::string text) {
+IniDocument IniDocument::Parse(std::string_view text) {
     IniDocument doc;
-    if (text.starts_with(ByteOrderMark)) text.erase(0, ByteOrderMark.size());
-    doc.text_ = std::move(text);
-    const std::string_view all = doc.text_;
-    // Sized at once for a usual file; a file of many lines grows as it is read.
-    std::size_t expected = 1;
-    for (std::size_t at = all.find('\n'); at != std::string_view::npos && expected < 1024; at = all.find('\n', at + 1))
-        ++expected;
-    doc.lines_.reserve(expected);
-    doc.values_.reserve(expected);
-    doc.valueIndex_.Reserve(expected);
+    doc.Read(std::string(text));
+    return doc;
+}
+
+void IniDocument::Read(std::string text) {
+    byteOrderMark_ = text.starts_with(ByteOrderMark);
+    if (byteOrderMark_) text.erase(0, ByteOrderMark.size());
+    text_ = std::move(text);
+    set_ = false;
+    newline_ = "\n";
+    names_.clear();
+    lines_.clear();
+    valueCount_ = 0;
+    sections_.clear();
+    addedBytes_ = 0;
+    lastSectionName_.clear();
+    lastSection_ = None;
+    valueIndex_.Clear();
+    sectionIndex_.Clear();
+    const std::string_view all = text_;
     // New and changed lines end as the file's first line does.
     if (const std::size_t first = all.find('\n');
         first != std::string_view::npos && first > 0 && all[first - 1] == '\r')
-        doc.newline_ = "\r\n";
+        newline_ = "\r\n";
 
     std::size_t current = None;  // the section the following values belong to
     std::size_t pos = 0;
@@ -340,33 +369,33 @@ IniDocument IniDocument::ParseOwned(std::string text) {
                 continue;
             }
             const std::size_t hash = SectionHash(name);
-            current = doc.FindSection(name, hash);
+            current = FindSection(name, hash);
             if (current == None)
-                current =
-                    doc.AddSection(NameRef{static_cast<std::size_t>(name.data() - all.data()), name.size()}, hash);
-            doc.sections_[current].InsertAt = after;
+                current = AddSection(NameRef{static_cast<std::size_t>(name.data() - all.data()), name.size()}, hash);
+            sections_[current].InsertAt = after;
         } else if (trimmed.front() != ';' && trimmed.front() != '#' && current != None) {
             const std::size_t eq = trimmed.find('=');
             if (eq == std::string_view::npos) continue;
             const std::string_view name = Trim(trimmed.substr(0, eq));
             if (name.empty()) continue;
             const std::size_t hash = ValueHash(current, name);
-            std::size_t v = doc.FindValue(current, name, hash);
+            std::size_t v = FindValue(current, name, hash);
             if (v == None) {
-                v = doc.values_.size();
-                Value& added = doc.values_.emplace_back();
-                added.Name = NameRef{static_cast<std::size_t>(name.data() - all.data()), name.size()};
-                added.Section = current;
-                added.Hash = hash;
-                doc.valueIndex_.Insert(hash, v);
+                v = NewValue(NameRef{static_cast<std::size_t>(name.data() - all.data()), name.size()}, current);
+                valueIndex_.Insert(hash, v);
             }
-            DecodeValue(Trim(trimmed.substr(eq + 1)), doc.values_[v].Text);
-            doc.values_[v].Line = doc.lines_.size();
-            doc.lines_.push_back(ValueLine{offset, end - offset, v});
-            doc.sections_[current].InsertAt = after;
+            DecodeValue(Trim(trimmed.substr(eq + 1)), values_[v].Text);
+            values_[v].Line = lines_.size();
+            lines_.push_back(ValueLine{offset, end - offset, v});
+            sections_[current].InsertAt = after;
         }
     }
-    return doc;
+}
+
+bool IniDocument::IsReadOf(std::string_view text) const {
+    if (set_ || byteOrderMark_ != text.starts_with(ByteOrderMark)) return false;
+    if (byteOrderMark_) text.remove_prefix(ByteOrderMark.size());
+    return text == text_;
 }
 
 const std::string* IniDocument::Find(std::string_view section, std::string_view name) const {
@@ -377,10 +406,17 @@ const std::string* IniDocument::Find(std::string_view section, std::string_view 
 }
 
 bool IniDocument::Set(std::string_view section, std::string_view name, std::string_view value) {
-    if (!ValidSectionName(section) || !ValidValueName(name)) return false;
-    const std::size_t sectionHash = SectionHash(section);
-    std::size_t s = FindSection(section, sectionHash);
-    if (s == None) s = AddSection(KeepName(section), sectionHash);
+    if (!ValidValueName(name)) return false;
+    std::size_t s = lastSection_;
+    if (s == None || section != lastSectionName_) {
+        if (!ValidSectionName(section)) return false;
+        const std::size_t sectionHash = SectionHash(section);
+        s = FindSection(section, sectionHash);
+        if (s == None) s = AddSection(KeepName(section), sectionHash);
+        lastSectionName_.assign(section);
+        lastSection_ = s;
+    }
+    set_ = true;
     const std::size_t hash = ValueHash(s, name);
     const std::size_t v = FindValue(s, name, hash);
     if (v != None) {
@@ -394,14 +430,11 @@ bool IniDocument::Set(std::string_view section, std::string_view name, std::stri
         existing.Written = true;
         return true;
     }
-    Value& added = values_.emplace_back();
+    const std::size_t index = NewValue(KeepName(name), s);
+    Value& added = values_[index];
     added.Text.assign(value);
-    added.Name = KeepName(name);
-    added.Section = s;
-    added.Hash = hash;
     added.Written = true;
     added.Changed = true;
-    const std::size_t index = values_.size() - 1;
     valueIndex_.Insert(hash, index);
     Section& target = sections_[s];
     if (target.LastAdded == None)

@@ -29,8 +29,12 @@ class IniDocument {
 public:
     // Never fails: lines it cannot read are kept as they are and ignored.
     static IniDocument Parse(std::string_view text);
-    // The same, keeping `text` rather than a copy of it.
-    static IniDocument ParseOwned(std::string text);
+    // Reads `text` in place of what the document held, reusing its memory: a
+    // store that reads its file again for every load and save allocates little.
+    void Read(std::string text);
+    // True when the document is what Read(text) would make of `text`: read
+    // from it, with no Set since. A store then need not read it again.
+    bool IsReadOf(std::string_view text) const;
     std::string Serialize() const;
 
     // The value's text, or null when the section or value does not exist.
@@ -72,13 +76,11 @@ private:
         std::size_t Section = 0;
         std::size_t Line = None;       // the line that counts (lines_); None for a new value
         std::size_t NextAdded = None;  // the section's next new value
-        std::size_t Hash = 0;
-        bool Written = false;  // by Set: earlier duplicate lines are dropped
-        bool Changed = false;  // the line is written anew from Name and Text
+        bool Written = false;          // by Set: earlier duplicate lines are dropped
+        bool Changed = false;          // the line is written anew from Name and Text
     };
     struct Section {
-        NameRef Name;  // as first read or written
-        std::size_t Hash = 0;
+        NameRef Name;                 // as first read or written
         std::size_t InsertAt = None;  // where new values go, just after its last line; None for a new section
         std::size_t FirstAdded = None;
         std::size_t LastAdded = None;
@@ -88,7 +90,7 @@ private:
     // lookups build no strings, and growing reads only the slots.
     class NameIndex {
     public:
-        void Reserve(std::size_t entries);
+        void Clear();
         // The entry with this hash that `matches`, or None.
         template <class Matches>
         std::size_t Find(std::size_t hash, const Matches& matches) const;
@@ -110,18 +112,27 @@ private:
     std::size_t FindSection(std::string_view name, std::size_t hash) const;
     std::size_t FindValue(std::size_t section, std::string_view name, std::size_t hash) const;
     std::size_t AddSection(NameRef name, std::size_t hash);
+    // A new value, its text's memory reused where possible: its index.
+    std::size_t NewValue(NameRef name, std::size_t section);
     void AppendValueLine(std::string& out, const Value& value) const;
     void AppendAdded(std::string& out, const Section& section) const;
 
     std::string text_;  // the file as read, without its byte-order mark
     std::string_view newline_ = "\n";
-    std::string names_;  // names written by Set, one after another
+    bool byteOrderMark_ = false;  // the text as read started with one
+    bool set_ = false;            // Set has changed the document since it was read
+    std::string names_;           // names written by Set, one after another
     std::vector<ValueLine> lines_;
-    std::vector<Value> values_;
+    std::vector<Value> values_;  // the first valueCount_; the rest are kept for their memory
+    std::size_t valueCount_ = 0;
     std::vector<Section> sections_;  // in order of first appearance
     NameIndex sectionIndex_;
     NameIndex valueIndex_;
     std::size_t addedBytes_ = 0;  // about what Set adds to the text, to size a save
+    // The section of the last Set, as it was named: a save writes a section's
+    // values one after another.
+    std::string lastSectionName_;
+    std::size_t lastSection_ = None;
 };
 
 }  // namespace tavones

@@ -19,7 +19,8 @@ std::optional<std::string> IniView::ReadText(std::string_view section, std::stri
 }
 
 std::string IniView::ReadString(std::string_view section, std::string_view name, std::string_view fallback) const {
-    return ReadText(section, name).value_or(std::string(fallback));
+    auto text = ReadText(section, name);
+    return text ? std::move(*text) : std::string(fallback);
 }
 
 std::int32_t IniView::ReadInteger(std::string_view section, std::string_view name, std::int32_t fallback) const {
