@@ -218,12 +218,14 @@ std::size_t ValueHash(std::size_t section, std::string_view name) {
 
 }  // namespace
 
-void IniDocument::NameIndex::Clear() {
+void IniDocument::NameIndex::Clear(std::size_t entries) {
     count_ = 0;
-    // Kept for the next file unless a huge one made it so: emptying it costs
+    std::size_t slots = 16;
+    while (slots < 2 * entries) slots *= 2;
+    // Kept for the next text unless a huge one made it so: emptying it costs
     // a write per slot.
-    if (slots_.size() > 65536)
-        slots_ = {};
+    if (slots_.size() < slots || slots_.size() > 65536)
+        slots_.assign(slots, Slot{});
     else
         std::fill(slots_.begin(), slots_.end(), Slot{});
 }
@@ -336,8 +338,15 @@ void IniDocument::Read(std::string text) {
     addedBytes_ = 0;
     lastSectionName_.clear();
     lastSection_ = None;
-    valueIndex_.Clear();
-    sectionIndex_.Clear();
+    // Room at once for a settings file as the program writes it.
+    constexpr std::size_t UsualValues = 256;
+    constexpr std::size_t UsualSections = 16;
+    lines_.reserve(UsualValues);
+    values_.reserve(UsualValues);
+    names_.reserve(UsualValues * 16);
+    sections_.reserve(UsualSections);
+    valueIndex_.Clear(UsualValues);
+    sectionIndex_.Clear(UsualSections);
     const std::string_view all = text_;
     // New and changed lines end as the file's first line does.
     if (const std::size_t first = all.find('\n');

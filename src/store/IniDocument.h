@@ -90,7 +90,8 @@ private:
     // lookups build no strings, and growing reads only the slots.
     class NameIndex {
     public:
-        void Clear();
+        // Empties the index, with room for `entries` at least.
+        void Clear(std::size_t entries);
         // The entry with this hash that `matches`, or None.
         template <class Matches>
         std::size_t Find(std::size_t hash, const Matches& matches) const;
