@@ -224,6 +224,56 @@ TEST(IniDocument, WritesLandWhereTheFileHasThem) {
     }
 }
 
+TEST(IniDocument, NamesMatchIgnoringAsciiCaseOnly) {
+    // Long and short names, differences at every place of the name, and
+    // bytes that are one case bit apart without being letters.
+    struct Case {
+        std::string stored;
+        std::string asked;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Timer Tick", "TIMER TICK", true},
+        {"a", "A", true},
+        {"Z", "z", true},
+        {"12345678", "12345678", true},
+        {"abcdefgH", "ABCDEFGh", true},
+        {"abcdefghI", "ABCDEFGHi", true},
+        {"Maximum Number Of Creatures", "mAXIMUM nUMBER oF cREATURES", true},
+        {"Maximum Number Of Creatures", "Maximum Number Of CreatureZ", false},
+        {"Maximum Number Of Creatures", "Maximum Number Of Creature", false},
+        {"Maximum Number Of Creatures", "Xaximum Number Of Creatures", false},
+        {"abcdefghi", "abcdefghj", false},
+        {"abcdefgh", "abcdefgi", false},
+        {"a", "b", false},
+        {"a", "a ", false},
+        {"x@", "x`", false},
+        {"x[", "x{", false},
+        {"x^", "x~", false},
+        {"\xC1", "\xE1", false},
+        {"caf\xC3\x89", "CAF\xC3\xA9", false},
+        {std::string("a\0b", 3), std::string("A\0B", 3), true},
+        {std::string("a\0", 2), "a", false},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.stored + " / " + c.asked;
+        const IniDocument values = IniDocument::Parse("[s]\n" + c.stored + "=1\n");
+        const std::string* found = values.Find("S", c.asked);
+        EXPECT_EQ(found == nullptr ? "<missing>" : *found, c.same ? "1" : "<missing>") << what;
+
+        const IniDocument sections = IniDocument::Parse("[" + c.stored + "]\nx=1\n");
+        EXPECT_EQ(sections.Find(c.asked, "X") != nullptr, c.same) << what;
+
+        // A write under the asked name replaces the stored value or adds one.
+        IniDocument written = IniDocument::Parse("[s]\n" + c.stored + "=1\n");
+        if (!IniDocument::ValidValueName(c.asked)) continue;
+        ASSERT_TRUE(written.Set("s", c.asked, "2")) << what;
+        const std::string* kept = written.Find("s", c.stored);
+        ASSERT_NE(kept, nullptr) << what;
+        EXPECT_EQ(*kept, c.same ? "2" : "1") << what;
+    }
+}
+
 TEST(IniDocument, RejectsNamesAFileCannotHold) {
     IniDocument doc;
     EXPECT_FALSE(doc.Set("a]b", "x", "1"));
