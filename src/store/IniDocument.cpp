@@ -224,7 +224,7 @@ void IniDocument::NameIndex::Clear(std::size_t entries) {
     while (slots < 2 * entries) slots *= 2;
     // Kept for the next text unless a huge one made it so: emptying it costs
     // a write per slot.
-    if (slots_.size() < slots || slots_.size() > 65536)
+    if (slots_.size() < slots || slots_.size() > 4 * 65536)
         slots_.assign(slots, Slot{});
     else
         std::fill(slots_.begin(), slots_.end(), Slot{});
@@ -331,6 +331,12 @@ void IniDocument::Read(std::string text) {
     text_ = std::move(text);
     set_ = false;
     newline_ = "\n";
+    // Memory is kept for the next text, but not what a huge one needed.
+    constexpr std::size_t MaxKept = 65536;
+    if (values_.capacity() > MaxKept) values_ = {};
+    if (lines_.capacity() > MaxKept) lines_ = {};
+    if (sections_.capacity() > MaxKept) sections_ = {};
+    if (names_.capacity() > 16 * MaxKept) names_ = {};
     names_.clear();
     lines_.clear();
     valueCount_ = 0;

@@ -120,11 +120,11 @@ private:
 
     std::string text_;  // the file as read, without its byte-order mark
     std::string_view newline_ = "\n";
-    bool byteOrderMark_ = false;  // the text as read started with one
-    bool set_ = false;            // Set has changed the document since it was read
-    std::string names_;           // names written by Set, one after another
-    std::vector<ValueLine> lines_;
-    std::vector<Value> values_;  // the first valueCount_; the rest are kept for their memory
+    bool byteOrderMark_ = false;    // the text as read started with one
+    bool set_ = false;              // Set has changed the document since it was read
+    std::string names_;             // names written by Set, one after another
+    std::vector<ValueLine> lines_;  // the value lines, in the order of the text
+    std::vector<Value> values_;     // the first valueCount_; the rest are kept for their memory
     std::size_t valueCount_ = 0;
     std::vector<Section> sections_;  // in order of first appearance
     NameIndex sectionIndex_;
