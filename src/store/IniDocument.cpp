@@ -26,33 +26,31 @@ using Word = std::uint64_t;
 constexpr Word Ones = 0x0101010101010101ull;
 constexpr Word Highs = 0x8080808080808080ull;
 
-// `word` as loaded from memory, with its first byte lowest.
-Word FirstByteLowest(Word word) {
-    if constexpr (std::endian::native == std::endian::big) {
-        Word swapped = 0;
-        for (std::size_t i = 0; i < sizeof word; ++i)
-            swapped |= ((word >> (8 * i)) & 0xFF) << (8 * (sizeof word - 1 - i));
-        return swapped;
+// `size` bytes from `at` (at most eight), the first one lowest whatever the
+// machine's byte order.
+Word LoadBytes(const char* at, std::size_t size) {
+    if constexpr (std::endian::native == std::endian::little) {
+        Word word = 0;
+        std::memcpy(&word, at, size);
+        return word;
+    } else {
+        Word word = 0;
+        for (std::size_t i = 0; i < size; ++i) word |= Word{static_cast<unsigned char>(at[i])} << (8 * i);
+        return word;
     }
-    return word;
 }
 
 // The bytes of `text` from `at`, up to eight, first byte lowest, zeros past
-// its end.
+// its end. Only fixed-size loads, which compile to single instructions: a
+// short tail is two loads that may overlap, whose common bytes agree.
 Word LoadWord(std::string_view text, std::size_t at) {
-    Word word = 0;
+    const char* from = text.data() + at;
     const std::size_t left = text.size() - at;
-    if (left >= sizeof word) {
-        std::memcpy(&word, text.data() + at, sizeof word);
-        return FirstByteLowest(word);
-    }
-    if (text.size() >= sizeof word) {
-        // The last eight bytes without those before `at`: a fixed-size load.
-        std::memcpy(&word, text.data() + text.size() - sizeof word, sizeof word);
-        return FirstByteLowest(word) >> (8 * (sizeof word - left));
-    }
-    std::memcpy(&word, text.data() + at, left);
-    return FirstByteLowest(word);
+    if (left >= 8) return LoadBytes(from, 8);
+    if (text.size() >= 8) return LoadBytes(text.data() + text.size() - 8, 8) >> (8 * (8 - left));
+    if (left >= 4) return LoadBytes(from, 4) | LoadBytes(from + left - 4, 4) << (8 * (left - 4));
+    if (left >= 2) return LoadBytes(from, 2) | LoadBytes(from + left - 2, 2) << (8 * (left - 2));
+    return LoadBytes(from, 1);
 }
 
 // The high bit of each byte below `limit` (at most 0x80) is set, and maybe
