@@ -1,5 +1,7 @@
-// RenderFrame at full-screen sizes with the default population and every
-// overlay, beside the floor of any frame of that size: one memset and one
+// A frame's cost at full-screen sizes with the default population and every
+// overlay, stepping the run: drawing and presenting only what changed
+// against drawing and copying the whole frame, with the share of the frame
+// presented; beside the floor of any frame of that size, one memset and one
 // memcpy of its pixels.
 #include <benchmark/benchmark.h>
 
@@ -19,19 +21,44 @@
 namespace tavones {
 namespace {
 
+double ThreadCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // A run of the default world on a screen of the given size, past its first
 // steps so that the population, the marks and the history are in full swing.
-struct RenderedRun {
-    RenderedRun(int width, int height) {
+// Each step's frame is timed on its own (thread CPU time), and the area it
+// presented is added up, as a host that shows the changes would.
+struct RenderedRun final : FrameRenderer {
+    RenderedRun(int width, int height, bool changesOnly) {
         RestoreDefaults(settings);
         for (auto& record : settings.CreatureProperties)
             record.StartingCount = ScaledStartingCount(record.StartingCount, width);
         settings.SettingsLoaded = true;
+        renderer.SetDamageTracking(changesOnly);
         run.InitRun(1);
         renderer.InitRun();
         window.SetSize(width, height);
         renderer.StartDisplay(run, width, height, &window);
         for (int i = 0; i < 60; ++i) run.TimerFired();
+        Restart();
+    }
+    void RenderFrame(SaverRun&) override {
+        const double t0 = ThreadCpuMilliseconds();
+        renderer.RenderFrame(run);
+        frameMs += ThreadCpuMilliseconds() - t0;
+        ++frames;
+        for (const Rect& r : renderer.Presented())
+            presented += static_cast<double>(r.Right - r.Left) * static_cast<double>(r.Bottom - r.Top);
+    }
+    void Restart() { frameMs = presented = 0, frames = 0; }
+    void Report(benchmark::State& state) const {
+        const double n = frames > 0 ? frames : 1;
+        state.counters["frame_ms"] = frameMs / n;
+        state.counters["presented_pct"] = 100 * presented / n / (double(window.Width()) * window.Height());
+        state.counters["creatures"] = static_cast<double>(run.world().Population.Count());
     }
 
     Settings settings;
@@ -40,19 +67,25 @@ struct RenderedRun {
     FreeTypeFontSet fonts;
     ImageList pictures;
     SceneRenderer renderer{settings, pictures, clock, timeOfDay, &fonts, false};
-    SaverRun run{settings, clock, renderer};
+    SaverRun run{settings, clock, *this};
     Bitmap window;
+    double frameMs = 0;
+    double presented = 0;
+    long long frames = 0;
 };
 
+// One step per iteration, its frame alone timed (the step's simulation is
+// left out); arguments: width, height, 1 for changes only or 0 for whole
+// frames. The default scroll moves the scene every fourth step, which
+// presents that frame whole.
 void BM_RenderFrame(benchmark::State& state) {
-    RenderedRun r(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    RenderedRun r(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     for (auto _ : state) {
-        // A step's census starts from zero; the frame then counts it.
-        r.run.BeginIteration();
-        r.renderer.RenderFrame(r.run);
-        benchmark::ClobberMemory();
+        const double before = r.frameMs;
+        r.run.TimerFired();
+        state.SetIterationTime((r.frameMs - before) / 1e3);
     }
-    state.counters["creatures"] = static_cast<double>(r.run.world().Population.Count());
+    r.Report(state);
 }
 
 void BM_FrameFloor(benchmark::State& state) {
@@ -66,45 +99,47 @@ void BM_FrameFloor(benchmark::State& state) {
     }
 }
 
-double ThreadCpuMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // The frame and the floor taken in turns, so that both see the same load
 // on a shared machine: the counters give each one's thread CPU time per
 // frame and their ratio.
 void BM_RenderFrameOverFloor(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    RenderedRun r(width, height);
+    RenderedRun r(width, height, state.range(2) != 0);
     const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::vector<std::uint32_t> scene(pixels, 1), screen(pixels, 2);
-    double floor = 0, frame = 0;
+    double floor = 0;
     for (auto _ : state) {
         const double t0 = ThreadCpuMilliseconds();
         std::memset(scene.data(), 0, pixels * sizeof(std::uint32_t));
         benchmark::ClobberMemory();
         std::memcpy(screen.data(), scene.data(), pixels * sizeof(std::uint32_t));
         benchmark::ClobberMemory();
-        const double t1 = ThreadCpuMilliseconds();
-        r.run.BeginIteration();
-        r.renderer.RenderFrame(r.run);
-        benchmark::ClobberMemory();
-        const double t2 = ThreadCpuMilliseconds();
-        floor += t1 - t0;
-        frame += t2 - t1;
+        floor += ThreadCpuMilliseconds() - t0;
+        r.run.TimerFired();
     }
     const auto n = static_cast<double>(state.iterations());
+    r.Report(state);
     state.counters["floor_ms"] = floor / n;
-    state.counters["frame_ms"] = frame / n;
-    state.counters["ratio"] = floor > 0 ? frame / floor : 0;
+    state.counters["ratio"] = floor > 0 ? r.frameMs / floor : 0;
 }
 
 BENCHMARK(BM_FrameFloor)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderFrame)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderFrameOverFloor)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+// A fixed number of steps, so that both ways draw the same frames.
+BENCHMARK(BM_RenderFrame)
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({3840, 2160, 1})
+    ->Args({3840, 2160, 0})
+    ->Iterations(400)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameOverFloor)
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({3840, 2160, 1})
+    ->Args({3840, 2160, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavones

@@ -5,6 +5,8 @@ option(TAVONES_WERROR "Treat warnings as errors" OFF)
 function(tavones_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -ffp-contract=off)
   if(TAVONES_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
+    # GCC's maybe-uninitialized misfires inside the standard library under
+    # the sanitizers (std::regex at -O1): it stays a warning.
+    target_compile_options(${target} PRIVATE -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-error=maybe-uninitialized>)
   endif()
 endfunction()

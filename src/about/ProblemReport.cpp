@@ -16,6 +16,10 @@ std::string Digits(int value, int width) {
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+bool IsAsciiPunctuation(char c) {
+    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
+}
+
 }  // namespace
 
 std::string ProblemReportSubject(std::string_view productName) {
@@ -66,6 +70,14 @@ std::string SeparatorFromPattern(std::string_view pattern, std::string_view fall
         }
     }
     if (i >= pattern.size() || separator.empty()) return std::string(fallback);
+    return separator;
+}
+
+std::string DateSeparatorFromPattern(std::string_view pattern) {
+    std::string separator = SeparatorFromPattern(pattern, "/");
+    for (const char c : separator) {
+        if (!IsAsciiPunctuation(c)) return "/";
+    }
     return separator;
 }
 

@@ -25,6 +25,11 @@ std::string FormatReportDateTime(const LocalDateTime& time, std::string_view dat
 // pattern has none. Letters are fields; quoted text is literal.
 std::string SeparatorFromPattern(std::string_view pattern, std::string_view fallback);
 
+// The report's date separator for a locale's date pattern: the pattern's
+// own when it is ASCII punctuation ("." or "-"), else "/", so the date never
+// reads as loose numbers ("16 12 2026").
+std::string DateSeparatorFromPattern(std::string_view pattern);
+
 // A mailto: URL to `address` with the subject and body as its only fields.
 // Every byte but the unreserved ones (and "@" in the address) is
 // percent-encoded, so no text can add a header, a recipient or a field.

@@ -3,8 +3,8 @@
 namespace tavones {
 
 // A command-line option that sets one saver option for a single run, and how
-// XScreenSaver's settings window offers it. The value's default and, where
-// the settings dialog limits it, its range come from the settings table.
+// XScreenSaver's settings window offers it. The value's default and its
+// range (the settings dialog's) come from the settings table.
 struct OverrideOption {
     enum class Form {
         Number,     // --NAME N
@@ -21,10 +21,6 @@ struct OverrideOption {
     // Number: the slider's end captions; null for a spin button.
     const char* LowLabel = nullptr;
     const char* HighLabel = nullptr;
-    // Number: the range offered and accepted, for values the settings dialog
-    // leaves unlimited; limited ones take the dialog's range.
-    int Low = 0;
-    int High = 0;
     // Number: the slider runs from High to Low (a delay: right is faster).
     bool Inverted = false;
     // Direction: the words for false and true, and their captions.

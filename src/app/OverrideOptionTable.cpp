@@ -21,9 +21,7 @@ constexpr std::array<OverrideOption, 16> Table = {{
     {.Name = "max-creatures",
      .ValueName = "Maximum Number Of Creatures",
      .Shape = F::Number,
-     .Label = "Maximum population",
-     .Low = 1,
-     .High = 20000},
+     .Label = "Maximum population"},
     {.Name = "auto-recreate",
      .ValueName = "Auto Recreate",
      .Shape = F::Switch,
@@ -31,9 +29,7 @@ constexpr std::array<OverrideOption, 16> Table = {{
     {.Name = "static-cycles",
      .ValueName = "Auto Recreate Stable Iterations",
      .Shape = F::Number,
-     .Label = "Unchanged checks before repopulating",
-     .Low = 1,
-     .High = 10000},
+     .Label = "Unchanged checks before repopulating"},
     {.Name = "evolution", .ValueName = "Evolution", .Shape = F::Switch, .Label = "Evolve species that die out"},
     {.Name = "horiz-scroll", .ValueName = "Horiz Scroll", .Shape = F::Switch, .Label = "Scroll horizontally"},
     {.Name = "horiz-scroll-dir",
@@ -97,8 +93,7 @@ const OverrideOption* FindOverrideOption(std::string_view name, bool* negated) {
 
 NumberRange RangeOf(const OverrideOption& option) {
     const DialogLimits& limits = SettingOf(option).Dialog;
-    if (limits.Limited) return {limits.Min, limits.Max};
-    return {option.Low, option.High};
+    return {limits.Min, limits.Max};
 }
 
 std::string DefaultArgument(const OverrideOption& option) {

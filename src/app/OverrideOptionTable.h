@@ -17,8 +17,8 @@ std::span<const OverrideOption> OverrideOptions();
 // `negated` tells which of a switch's two spellings matched.
 const OverrideOption* FindOverrideOption(std::string_view name, bool* negated = nullptr);
 
-// The range a Number option accepts: the dialog's limits where the settings
-// table has them, else the entry's own.
+// The range a Number option accepts: the settings dialog's limits, so the
+// dialog, the command line and XScreenSaver's settings window agree.
 struct NumberRange {
     int Low;
     int High;

@@ -39,9 +39,17 @@ struct Clip {
     bool Empty() const { return Right <= Left || Bottom <= Top; }
 };
 
-Clip ClipTo(const Bitmap& bitmap, Int64 left, Int64 top, Int64 right, Int64 bottom) {
-    return {std::max<Int64>(left, 0), std::max<Int64>(top, 0), std::min<Int64>(right, bitmap.Width()),
-            std::min<Int64>(bottom, bitmap.Height())};
+Clip ClipTo(const Rect& bounds, Int64 left, Int64 top, Int64 right, Int64 bottom) {
+    return {std::max<Int64>(left, bounds.Left), std::max<Int64>(top, bounds.Top), std::min<Int64>(right, bounds.Right),
+            std::min<Int64>(bottom, bounds.Bottom)};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
+
+int ClampToInt(Int64 v) {
+    return static_cast<int>(std::clamp<Int64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void FillBox(Bitmap& target, const Clip& c, std::uint32_t pixel) {
@@ -54,18 +62,19 @@ void FillBox(Bitmap& target, const Clip& c, std::uint32_t pixel) {
 
 constexpr std::uint32_t RgbMask = 0x00FFFFFFu;
 
-// Copies a w x h block of `source` at (sx, sy) to (dx, dy) of `target`, both
-// clipped; with `keyed`, pixels whose colour equals `key` are left out.
-// Rows are walked so that an overlapping copy within one bitmap reads every
-// pixel before it is overwritten.
-void CopyBlock(Bitmap& target, Int64 dx, Int64 dy, const Bitmap& source, Int64 sx, Int64 sy, Int64 w, Int64 h,
-               bool keyed, std::uint32_t key) {
+// Copies a w x h block of `source` at (sx, sy) to (dx, dy) of `target`,
+// clipped to `bounds` (within the target) and to the source; with `keyed`,
+// pixels whose colour equals `key` are left out. Rows are walked so that an
+// overlapping copy within one bitmap reads every pixel before it is
+// overwritten.
+void CopyBlock(Bitmap& target, const Rect& bounds, Int64 dx, Int64 dy, const Bitmap& source, Int64 sx, Int64 sy,
+               Int64 w, Int64 h, bool keyed, std::uint32_t key) {
     const Int64 ox = sx - dx;
     const Int64 oy = sy - dy;
-    const Int64 left = std::max({Int64{0}, dx, -ox});
-    const Int64 right = std::min({Int64{target.Width()}, dx + w, Int64{source.Width()} - ox});
-    const Int64 top = std::max({Int64{0}, dy, -oy});
-    const Int64 bottom = std::min({Int64{target.Height()}, dy + h, Int64{source.Height()} - oy});
+    const Int64 left = std::max({Int64{bounds.Left}, dx, -ox});
+    const Int64 right = std::min({Int64{bounds.Right}, dx + w, Int64{source.Width()} - ox});
+    const Int64 top = std::max({Int64{bounds.Top}, dy, -oy});
+    const Int64 bottom = std::min({Int64{bounds.Bottom}, dy + h, Int64{source.Height()} - oy});
     if (right <= left || bottom <= top) return;
     const auto count = static_cast<std::size_t>(right - left);
     const bool upwards = &source == &target && oy < 0;
@@ -83,32 +92,15 @@ void CopyBlock(Bitmap& target, Int64 dx, Int64 dy, const Bitmap& source, Int64 s
     }
 }
 
-}  // namespace
-
-void Canvas::FillRect(const Rect& rect) {
-    if (const auto pixel = ColorToPixel(State().BrushColor)) {
-        FillBox(target_, ClipTo(target_, rect.Left, rect.Top, rect.Right, rect.Bottom), *pixel);
-    }
-}
-
-void Canvas::CopyRect(const Rect& dest, const Bitmap& source, const Rect& sourceRect) {
+// Nearest-pixel stretch of `sourceRect` of `source` onto `dest` of `target`,
+// within `bounds`; destination pixels whose source pixel lies outside the
+// source are left alone.
+void StretchBlock(Bitmap& target, const Rect& bounds, const Rect& dest, const Bitmap& source, const Rect& sourceRect) {
     const Int64 dw = Int64{dest.Right} - dest.Left;
     const Int64 dh = Int64{dest.Bottom} - dest.Top;
     const Int64 sw = Int64{sourceRect.Right} - sourceRect.Left;
     const Int64 sh = Int64{sourceRect.Bottom} - sourceRect.Top;
-    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || source.Empty()) return;
-    if (dw == sw && dh == sh) {
-        CopyBlock(target_, dest.Left, dest.Top, source, sourceRect.Left, sourceRect.Top, dw, dh, false, 0);
-        return;
-    }
-    if (&source == &target_) {
-        // Stretching within one bitmap: read from a snapshot.
-        Bitmap snapshot(source.Width(), source.Height());
-        CopyBlock(snapshot, 0, 0, source, 0, 0, source.Width(), source.Height(), false, 0);
-        CopyRect(dest, snapshot, sourceRect);
-        return;
-    }
-    const Clip c = ClipTo(target_, dest.Left, dest.Top, dest.Right, dest.Bottom);
+    const Clip c = ClipTo(bounds, dest.Left, dest.Top, dest.Right, dest.Bottom);
     if (c.Empty()) return;
     // Columns in chunks, so the column map needs no allocation.
     constexpr Int64 Chunk = 256;
@@ -123,7 +115,7 @@ void Canvas::CopyRect(const Rect& dest, const Bitmap& source, const Rect& source
             const Int64 sy = sourceRect.Top + NearestSource(y - dest.Top, dh, sh);
             if (sy < 0 || sy >= source.Height()) continue;
             const std::uint32_t* in = source.Row(static_cast<int>(sy));
-            std::uint32_t* out = target_.Row(static_cast<int>(y));
+            std::uint32_t* out = target.Row(static_cast<int>(y));
             for (Int64 x = x0; x < x1; ++x) {
                 const int sx = columns[static_cast<std::size_t>(x - x0)];
                 if (sx >= 0) out[x] = in[sx];
@@ -132,18 +124,99 @@ void Canvas::CopyRect(const Rect& dest, const Bitmap& source, const Rect& source
     }
 }
 
+}  // namespace
+
+Rect Canvas::Bounds() const {
+    const Rect whole{0, 0, target_.Width(), target_.Height()};
+    return clipped_ ? Intersect(clip_, whole) : whole;
+}
+
+void Canvas::SetClip(const Rect& clip) {
+    clip_ = clip;
+    clipped_ = true;
+}
+
+void Canvas::ClearClip() { clipped_ = false; }
+
+void Canvas::Record(DrawOp op, Int64 left, Int64 top, Int64 right, Int64 bottom) {
+    const Clip box = ClipTo({0, 0, target_.Width(), target_.Height()}, left, top, right, bottom);
+    if (box.Empty()) return;
+    op.Box = {static_cast<int>(box.Left), static_cast<int>(box.Top), static_cast<int>(box.Right),
+              static_cast<int>(box.Bottom)};
+    ops_->push_back(std::move(op));
+}
+
+void Canvas::FillRect(const Rect& rect) {
+    if (const auto pixel = ColorToPixel(State().BrushColor)) {
+        if (ops_ != nullptr) {
+            Record({.kind = DrawOp::Kind::Fill, .Dest = rect, .Pixel = *pixel}, rect.Left, rect.Top, rect.Right,
+                   rect.Bottom);
+            return;
+        }
+        FillBox(target_, ClipTo(Bounds(), rect.Left, rect.Top, rect.Right, rect.Bottom), *pixel);
+    }
+}
+
+void Canvas::CopyRect(const Rect& dest, const Bitmap& source, const Rect& sourceRect) {
+    const Int64 dw = Int64{dest.Right} - dest.Left;
+    const Int64 dh = Int64{dest.Bottom} - dest.Top;
+    const Int64 sw = Int64{sourceRect.Right} - sourceRect.Left;
+    const Int64 sh = Int64{sourceRect.Bottom} - sourceRect.Top;
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || source.Empty()) return;
+    if (dw == sw && dh == sh) {
+        if (ops_ != nullptr) {
+            Record({.kind = DrawOp::Kind::Copy,
+                    .Dest = {dest.Left, dest.Top, 0, 0},
+                    .Source = sourceRect,
+                    .From = &source},
+                   dest.Left, dest.Top, dest.Right, dest.Bottom);
+            return;
+        }
+        CopyBlock(target_, Bounds(), dest.Left, dest.Top, source, sourceRect.Left, sourceRect.Top, dw, dh, false, 0);
+        return;
+    }
+    if (ops_ != nullptr) {
+        Record({.kind = DrawOp::Kind::Stretch, .Dest = dest, .Source = sourceRect, .From = &source}, dest.Left,
+               dest.Top, dest.Right, dest.Bottom);
+        return;
+    }
+    if (&source == &target_) {
+        // Stretching within one bitmap: read from a snapshot.
+        Bitmap snapshot(source.Width(), source.Height());
+        CopyBlock(snapshot, {0, 0, source.Width(), source.Height()}, 0, 0, source, 0, 0, source.Width(),
+                  source.Height(), false, 0);
+        CopyRect(dest, snapshot, sourceRect);
+        return;
+    }
+    StretchBlock(target_, Bounds(), dest, source, sourceRect);
+}
+
 void Canvas::CopyAt(int x, int y, const Bitmap& source, const Rect& sourceRect) {
     const Int64 w = Int64{sourceRect.Right} - sourceRect.Left;
     const Int64 h = Int64{sourceRect.Bottom} - sourceRect.Top;
     if (w <= 0 || h <= 0) return;
-    CopyBlock(target_, x, y, source, sourceRect.Left, sourceRect.Top, w, h, false, 0);
+    if (ops_ != nullptr) {
+        Record({.kind = DrawOp::Kind::Copy, .Dest = {x, y, 0, 0}, .Source = sourceRect, .From = &source}, x, y, x + w,
+               y + h);
+        return;
+    }
+    CopyBlock(target_, Bounds(), x, y, source, sourceRect.Left, sourceRect.Top, w, h, false, 0);
 }
 
 void Canvas::Draw(int x, int y, const Bitmap& source) {
     if (source.Empty()) return;
     const bool keyed = source.Transparent();
     const std::uint32_t key = keyed ? (source.Pixel(0, source.Height() - 1) & RgbMask) : 0;
-    CopyBlock(target_, x, y, source, 0, 0, source.Width(), source.Height(), keyed, key);
+    if (ops_ != nullptr) {
+        Record({.kind = keyed ? DrawOp::Kind::KeyedCopy : DrawOp::Kind::Copy,
+                .Dest = {x, y, 0, 0},
+                .Source = {0, 0, source.Width(), source.Height()},
+                .From = &source,
+                .Pixel = key},
+               x, y, Int64{x} + source.Width(), Int64{y} + source.Height());
+        return;
+    }
+    CopyBlock(target_, Bounds(), x, y, source, 0, 0, source.Width(), source.Height(), keyed, key);
 }
 
 void Canvas::MoveTo(int x, int y) {
@@ -157,16 +230,54 @@ void Canvas::LineTo(int x, int y) {
     MoveTo(x, y);
     const auto pixel = ColorToPixel(State().PenColor);
     if (!pixel) return;
-    if (State().PenWidth <= 1) {
-        ThinLine(x0, y0, x, y, *pixel);
-    } else {
-        WideLine(x0, y0, x, y, State().PenWidth, *pixel);
+    const int width = std::max(State().PenWidth, 1);
+    if (ops_ != nullptr) {
+        if (width == 1 && x0 == x && y0 == y) return;
+        // Wide lines reach half their width (and a half pixel when even)
+        // past the segment; thin ones stay within its end points.
+        const Int64 margin = width == 1 ? 0 : width / 2 + 2;
+        Record({.kind = DrawOp::Kind::Line, .Dest = {x0, y0, x, y}, .Pixel = *pixel, .Size = width},
+               std::min(x0, x) - margin, std::min(y0, y) - margin, Int64{std::max(x0, x)} + margin + 1,
+               Int64{std::max(y0, y)} + margin + 1);
+        return;
     }
+    DrawLine(x0, y0, x, y, width, *pixel);
 }
 
 void Canvas::Line(int x0, int y0, int x1, int y1) {
     MoveTo(x0, y0);
     LineTo(x1, y1);
+}
+
+void Canvas::DrawLine(int x0, int y0, int x1, int y1, int width, std::uint32_t pixel) {
+    if (width <= 1) {
+        ThinLine(x0, y0, x1, y1, pixel);
+    } else {
+        WideLine(x0, y0, x1, y1, width, pixel);
+    }
+}
+
+void Canvas::Replay(const DrawOp& op) {
+    switch (op.kind) {
+        case DrawOp::Kind::Fill:
+            FillBox(target_, ClipTo(Bounds(), op.Dest.Left, op.Dest.Top, op.Dest.Right, op.Dest.Bottom), op.Pixel);
+            break;
+        case DrawOp::Kind::Copy:
+        case DrawOp::Kind::KeyedCopy:
+            CopyBlock(target_, Bounds(), op.Dest.Left, op.Dest.Top, *op.From, op.Source.Left, op.Source.Top,
+                      Int64{op.Source.Right} - op.Source.Left, Int64{op.Source.Bottom} - op.Source.Top,
+                      op.kind == DrawOp::Kind::KeyedCopy, op.Pixel);
+            break;
+        case DrawOp::Kind::Stretch:
+            StretchBlock(target_, Bounds(), op.Dest, *op.From, op.Source);
+            break;
+        case DrawOp::Kind::Line:
+            DrawLine(op.Dest.Left, op.Dest.Top, op.Dest.Right, op.Dest.Bottom, op.Size, op.Pixel);
+            break;
+        case DrawOp::Kind::Text:
+            DrawTextOp(op.Dest.Left, op.Dest.Top, op.Text, op);
+            break;
+    }
 }
 
 void Canvas::ThinLine(Int64 x0, Int64 y0, Int64 x1, Int64 y1, std::uint32_t pixel) {
@@ -183,22 +294,25 @@ void Canvas::ThinLine(Int64 x0, Int64 y0, Int64 x1, Int64 y1, std::uint32_t pixe
     const Int64 db = xMajor ? dy : dx;
     const Int64 n = std::llabs(da);
     const Int64 step = da > 0 ? 1 : -1;
-    const Int64 limitA = xMajor ? target_.Width() : target_.Height();
-    const Int64 limitB = xMajor ? target_.Height() : target_.Width();
-    // The steps whose major coordinate lies in [0, limitA).
+    const Rect bounds = Bounds();
+    const Int64 minA = xMajor ? bounds.Left : bounds.Top;
+    const Int64 limitA = xMajor ? bounds.Right : bounds.Bottom;
+    const Int64 minB = xMajor ? bounds.Top : bounds.Left;
+    const Int64 limitB = xMajor ? bounds.Bottom : bounds.Right;
+    // The steps whose major coordinate lies in [minA, limitA).
     Int64 first = 0;
     Int64 last = n;  // exclusive
     if (step > 0) {
-        first = std::max<Int64>(first, -a0);
+        first = std::max<Int64>(first, minA - a0);
         last = std::min<Int64>(last, limitA - a0);
     } else {
         first = std::max<Int64>(first, a0 - limitA + 1);
-        last = std::min<Int64>(last, a0 + 1);
+        last = std::min<Int64>(last, a0 - minA + 1);
     }
     for (Int64 i = first; i < last; ++i) {
         const Int64 a = a0 + i * step;
         const Int64 b = b0 + static_cast<Int64>(FloorDiv(Int128{2} * i * db + n, Int128{2} * n));
-        if (b < 0 || b >= limitB) continue;
+        if (b < minB || b >= limitB) continue;
         const int x = static_cast<int>(xMajor ? a : b);
         const int y = static_cast<int>(xMajor ? b : a);
         target_.SetPixel(x, y, pixel);
@@ -218,11 +332,12 @@ void Canvas::WideLine(int x0, int y0, int x1, int y1, int width, std::uint32_t p
     const double ux = length > 0 ? dx / length : 0.0;
     const double uy = length > 0 ? dy / length : 0.0;
 
+    const Rect bounds = Bounds();
     const double H = target_.Height(), W = target_.Width();
     const double rowFirst = std::clamp(std::ceil(std::min(ay, by) - r), -1.0, H);
     const double rowLast = std::clamp(std::floor(std::max(ay, by) + r), -1.0, H);
-    const int yBegin = std::max(0, static_cast<int>(rowFirst));
-    const int yEnd = std::min(target_.Height() - 1, static_cast<int>(rowLast));
+    const int yBegin = std::max(bounds.Top, static_cast<int>(rowFirst));
+    const int yEnd = std::min(bounds.Bottom - 1, static_cast<int>(rowLast));
     constexpr double Inf = std::numeric_limits<double>::infinity();
 
     // Solves lo <= a * t + b <= hi for t.
@@ -267,8 +382,8 @@ void Canvas::WideLine(int x0, int y0, int x1, int y1, int width, std::uint32_t p
         if (lo > hi) continue;
         const double left = std::clamp(std::ceil(lo), -1.0, W);
         const double right = std::clamp(std::floor(hi), -1.0, W);
-        const int xBegin = std::max(0, static_cast<int>(left));
-        const int xEnd = std::min(target_.Width() - 1, static_cast<int>(right));
+        const int xBegin = std::max(bounds.Left, static_cast<int>(left));
+        const int xEnd = std::min(bounds.Right - 1, static_cast<int>(right));
         if (xBegin > xEnd) continue;
         std::fill(target_.Row(py) + xBegin, target_.Row(py) + xEnd + 1, pixel);
     }
@@ -277,14 +392,66 @@ void Canvas::WideLine(int x0, int y0, int x1, int y1, int width, std::uint32_t p
 void Canvas::TextOut(int x, int y, std::string_view utf8) {
     if (text_ == nullptr || utf8.empty()) return;
     const CanvasState& s = State();
-    if (const auto brush = ColorToPixel(s.BrushColor)) {
-        const Int64 w = text_->TextWidth(s.FontStyle, s.FontSize, utf8);
-        const Int64 h = text_->TextHeight(s.FontStyle, s.FontSize);
-        FillBox(target_, ClipTo(target_, x, y, x + w, y + h), *brush);
+    const auto brush = ColorToPixel(s.BrushColor);
+    const auto ink = ColorToPixel(s.FontColor);
+    if (!brush && !ink) return;
+    DrawOp op{.kind = DrawOp::Kind::Text,
+              .Dest = {x, y, 0, 0},
+              .Pixel = ink.value_or(0),
+              .Back = brush.value_or(0),
+              .HasInk = ink.has_value(),
+              .HasBack = brush.has_value(),
+              .Style = s.FontStyle,
+              .Size = s.FontSize};
+    if (ops_ == nullptr) {
+        DrawTextOp(x, y, utf8, op);
+        return;
     }
-    if (const auto ink = ColorToPixel(s.FontColor)) {
-        text_->DrawText(target_, x, y, s.FontStyle, s.FontSize, *ink, utf8);
+    // The background box, and wherever the glyphs reach past it.
+    Int64 left = std::numeric_limits<Int64>::max(), top = left;
+    Int64 right = std::numeric_limits<Int64>::min(), bottom = right;
+    auto add = [&](Int64 l, Int64 t, Int64 r, Int64 b) {
+        left = std::min(left, l);
+        top = std::min(top, t);
+        right = std::max(right, r);
+        bottom = std::max(bottom, b);
+    };
+    if (brush) {
+        add(x, y, x + Int64{text_->TextWidth(s.FontStyle, s.FontSize, utf8)},
+            y + Int64{text_->TextHeight(s.FontStyle, s.FontSize)});
     }
+    if (ink) {
+        const Rect inked = text_->InkBox(s.FontStyle, s.FontSize, utf8);
+        if (inked.Right > inked.Left && inked.Bottom > inked.Top)
+            add(Int64{x} + inked.Left, Int64{y} + inked.Top, Int64{x} + inked.Right, Int64{y} + inked.Bottom);
+    }
+    if (right <= left || bottom <= top) return;
+    op.Text.assign(utf8);
+    Record(std::move(op), left, top, right, bottom);
+}
+
+void Canvas::DrawTextOp(int x, int y, std::string_view utf8, const DrawOp& op) {
+    if (text_ == nullptr || utf8.empty()) return;
+    const Rect bounds = Bounds();
+    if (bounds.Right <= bounds.Left || bounds.Bottom <= bounds.Top) return;
+    if (op.HasBack) {
+        const Int64 w = text_->TextWidth(op.Style, op.Size, utf8);
+        const Int64 h = text_->TextHeight(op.Style, op.Size);
+        FillBox(target_, ClipTo(bounds, x, y, x + w, y + h), op.Back);
+    }
+    if (!op.HasInk) return;
+    if (bounds == Rect{0, 0, target_.Width(), target_.Height()}) {
+        text_->DrawText(target_, x, y, op.Style, op.Size, op.Pixel, utf8);
+        return;
+    }
+    // The renderer clips to its target only: it draws into a view of the
+    // clip, moved by whole pixels, which places every glyph pixel where it
+    // would have gone. (A text starting more than 2^31 pixels left of the
+    // clip is moved right to fit an int; it could not reach the clip.)
+    Bitmap view(target_.Row(bounds.Top) + bounds.Left, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top,
+                target_.Stride());
+    text_->DrawText(view, ClampToInt(Int64{x} - bounds.Left), ClampToInt(Int64{y} - bounds.Top), op.Style, op.Size,
+                    op.Pixel, utf8);
 }
 
 int Canvas::TextWidth(std::string_view utf8) {

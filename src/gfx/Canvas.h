@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "gfx/Bitmap.h"
 #include "gfx/Color.h"
+#include "gfx/DrawOp.h"
 #include "gfx/Rect.h"
 
 namespace tavones {
@@ -16,8 +18,10 @@ class TextRenderer;
 // changes to the state stay with the bitmap after the canvas is gone, so a
 // canvas is a cheap view made where it is needed.
 //
-// Every operation is clipped to the target: any coordinates are accepted
-// (INT_MIN and INT_MAX included) and nothing outside the bitmap is written.
+// Every operation is clipped to the target, and to the canvas's clip
+// rectangle when one is set: any coordinates are accepted (INT_MIN and
+// INT_MAX included) and nothing outside the bitmap is written. A pixel
+// inside the clip gets the value it would get without one.
 // A colour that paints nothing (clNone) makes the operation draw nothing.
 // Without a text renderer, text is neither drawn nor measured (width and
 // height 0).
@@ -35,6 +39,21 @@ public:
     void SetFontStyle(FontStyle style) { State().FontStyle = style; }
     void SetFontSize(int points) { State().FontSize = points; }
     void SetFontColor(TColor color) { State().FontColor = color; }
+
+    // Limits the drawing to `clip` (an empty one draws nothing) until it is
+    // changed; ClearClip: the whole bitmap again.
+    void SetClip(const Rect& clip);
+    void ClearClip();
+
+    // With a list, the drawing operations below append what they would draw
+    // to it (with the box of pixels each may change) instead of drawing;
+    // state changes and measuring work as usual. Null: they draw again. A
+    // recorded copy whose source is the target itself reads the target as it
+    // is when replayed.
+    void RecordInto(std::vector<DrawOp>* ops) { ops_ = ops; }
+    // Draws a recorded operation within the clip: inside it, the pixels the
+    // recorded call would have drawn.
+    void Replay(const DrawOp& op);
 
     // Fills the rectangle with the brush colour.
     void FillRect(const Rect& rect);
@@ -70,11 +89,19 @@ public:
     int TextHeight(std::string_view utf8);
 
 private:
+    void Record(DrawOp op, long long left, long long top, long long right, long long bottom);
+    void DrawLine(int x0, int y0, int x1, int y1, int width, std::uint32_t pixel);
     void ThinLine(long long x0, long long y0, long long x1, long long y1, std::uint32_t pixel);
     void WideLine(int x0, int y0, int x1, int y1, int width, std::uint32_t pixel);
+    void DrawTextOp(int x, int y, std::string_view utf8, const DrawOp& op);
+    // The clip within the target as it is now.
+    Rect Bounds() const;
 
     Bitmap& target_;
     TextRenderer* text_;
+    Rect clip_;
+    bool clipped_ = false;
+    std::vector<DrawOp>* ops_ = nullptr;
 };
 
 }  // namespace tavones

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "gfx/FontStyle.h"
+#include "gfx/Rect.h"
 
 namespace tavones {
 
@@ -26,6 +27,13 @@ public:
     // target.
     virtual void DrawText(Bitmap& target, int x, int y, FontStyle style, int size, std::uint32_t pixel,
                           std::string_view utf8) = 0;
+    // The pixels DrawText at (0, 0) may change (empty when none), relative
+    // to the line box's top-left; glyphs may reach past the line box. This
+    // default assumes they stay within a line height of it on every side.
+    virtual Rect InkBox(FontStyle style, int size, std::string_view utf8) {
+        const int h = TextHeight(style, size);
+        return {-h, -h, TextWidth(style, size, utf8) + h, 2 * h};
+    }
 };
 
 }  // namespace tavones

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "gfx/Color.h"
 #include "options/ControlTable.h"
 
@@ -22,6 +24,8 @@ public:
     // Runs the picture chooser window modally over `chooser`; true when it
     // was closed with OK (any other way out counts as Cancel).
     virtual bool ChoosePicture(PictureChooser& chooser) = 0;
+    // Tells the user, briefly and modally, why an entry was not taken.
+    virtual void ShowNotice(const std::string& text) = 0;
     virtual void ShowHelp() = 0;
     virtual void ShowAbout() = 0;
     // OK or Cancel: the dialog closes and the program goes on to end.

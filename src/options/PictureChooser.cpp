@@ -41,6 +41,11 @@ std::vector<PictureCell> PictureChooser::GridCells(int clientWidth) const {
     return cells;
 }
 
+int PictureChooser::GridHeight(int clientWidth) const {
+    const std::vector<PictureCell> cells = GridCells(clientWidth);
+    return (cells.empty() ? 0 : cells.back().Top + CellSize) + TopMargin;
+}
+
 void PictureChooser::DrawPictures(PictureCanvas& canvas, int width, int height) {
     const tSaverOptions& options = settings_.SaverOptions;
     canvas.FillRect(0, 0, width, height, options.BackgroundColor);

@@ -42,6 +42,10 @@ public:
     // Every picture's cell, in index order, for a client `clientWidth` wide.
     std::vector<PictureCell> GridCells(int clientWidth) const;
 
+    // The height a client `clientWidth` wide needs to show every picture,
+    // with the top margin below the last row as well.
+    int GridHeight(int clientWidth) const;
+
     // Paints the whole grid over (0, 0, width, height).
     void DrawPictures(PictureCanvas& canvas, int width, int height);
 

@@ -25,6 +25,13 @@ const DialogLimits& SpeciesLimits(const char* name) {
     return setting != nullptr ? setting->Dialog : None;
 }
 
+// Why a display name cannot be taken, or null when it can.
+const char* RejectedNameReason(const std::string& name) {
+    if (name.empty()) return "A creature needs a name.";
+    if (name.find(',') != std::string::npos) return "A name cannot hold a comma: food lists separate names with it.";
+    return nullptr;
+}
+
 // |stepSize| limited to the Metabolism slider, without overflowing on INT_MIN.
 long long Magnitude(int value) { return value < 0 ? -static_cast<long long>(value) : value; }
 
@@ -89,9 +96,11 @@ void SpeciesPages::Create() {
 
 void SpeciesPages::ShowAgain(int shown) {
     const int species = IsSpecies(shown) ? shown : settings_.SaverOptions.CreatureSelected;
-    if (IsSpecies(species)) ShowSpecies(settings_.CreatureProperties[static_cast<std::size_t>(species)]);
     settings_.SaverOptions.CreatureSelected = species;
+    // The selector first: the diet lists match food names against its items,
+    // which may still hold names the restored table no longer has.
     ReloadSelector(species);
+    if (IsSpecies(species)) ShowSpecies(settings_.CreatureProperties[static_cast<std::size_t>(species)]);
 }
 
 void SpeciesPages::FillSpeciesSelector() {
@@ -144,6 +153,8 @@ void SpeciesPages::ShowSpecies(const tCreatureProperties& s) {
     c.SetPosition(C::MetabolismSlider, Magnitude(s.StepSize));
     c.SetSpinValue(C::MetabolismSpin, c.State(C::MetabolismSlider).Position);
     c.SetChecked(C::PlantBox, s.StepSize < 0);
+    // A minimum typed for the species shown before limits only that one.
+    c.SetLimits(C::BirthEnergySpin, SpeciesLimits("Energy"));
     c.SetSpinValue(C::BirthEnergySpin, s.BirthEnergy);
     c.SetPosition(C::MinEnergySlider, s.MinEnergy);
     c.SetPosition(C::MaxEnergySlider, s.MaxEnergy);
@@ -196,7 +207,20 @@ tCreatureProperties SpeciesPages::PageToSpecies() const {
 
 void SpeciesPages::StoreSpecies() {
     if (!SpeciesShown()) return;
-    CopyKeepingPicture(ShownRecord(), PageToSpecies());
+    tCreatureProperties& record = ShownRecord();
+    tCreatureProperties edited = PageToSpecies();
+    // Food lists are names joined by commas: a new name that is empty or
+    // holds a comma would break every list naming it. A name that came so
+    // from the file is left as it is.
+    if (edited.DisplayName != record.DisplayName) {
+        if (const char* reason = RejectedNameReason(edited.DisplayName)) {
+            edited.DisplayName = record.DisplayName;
+            controls_.SetText(C::DisplayNameEdit, record.DisplayName);
+            controls_.SetEnabled(C::ApplyNameButton, false);
+            view_.ShowNotice(std::string(reason) + " The name \"" + record.DisplayName + "\" is kept.");
+        }
+    }
+    CopyKeepingPicture(record, edited);
 }
 
 void SpeciesPages::BtnApplyClick() {
@@ -220,6 +244,8 @@ void SpeciesPages::Edit_DisplayNameChange() { controls_.SetEnabled(C::ApplyNameB
 void SpeciesPages::Check_ShowSexClick() { controls_.SetEnabled(C::CopyShowToAllButton, true); }
 
 void SpeciesPages::BtnPropagateClick() {
+    // With no species shown the boxes show nobody's flags.
+    if (!SpeciesShown()) return;
     const FormControls& c = controls_;
     for (auto& species : settings_.CreatureProperties) {
         species.ShowSex = c.State(C::SpeciesShowSexBox).Checked;
@@ -279,7 +305,7 @@ void SpeciesPages::Spin_MaxenergyChange() {
 void SpeciesPages::Spin_MinenergyChange() {
     if (updating_) return;
     // Only a minimum typed by the user raises Birth energy; the lower limit
-    // stays until the minimum is typed again, whatever species is shown.
+    // holds while this species is shown (showing another lifts it).
     const int minimum = controls_.SpinValue(C::MinEnergySpin);
     controls_.SetLimits(C::BirthEnergySpin, minimum, controls_.State(C::BirthEnergySpin).Max);
     controls_.SetSpinValue(C::BirthEnergySpin, IntMax(controls_.SpinValue(C::BirthEnergySpin), minimum));

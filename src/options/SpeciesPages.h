@@ -30,7 +30,8 @@ public:
     // After the defaults are restored: `shown` (the species the selector
     // showed) stays shown; with none shown, the restored selection is.
     void ShowAgain(int shown);
-    // The shown species' pages into its record.
+    // The shown species' pages into its record. A new name that is empty or
+    // holds a comma is not taken: the previous one stays, with a notice.
     void StoreSpecies();
     // A rename already taken into the table reaches the other food lists.
     void PropagateShownRename();

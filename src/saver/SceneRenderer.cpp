@@ -1,5 +1,6 @@
 #include "saver/SceneRenderer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -60,6 +61,8 @@ void SceneRenderer::ComputeLayout(SaverRun& run, int screenWidth, int screenHeig
     }
     scroll_.Reset(layout_.SceneRect);
     overlays_.SetLayout(layout_);
+    damage_.Reset(layout_.SceneWidth, layout_.SceneHeight);
+    pendingAll_ = true;
 }
 
 bool SceneRenderer::Resize(SaverRun& run, int screenWidth, int screenHeight) {
@@ -83,11 +86,19 @@ void SceneRenderer::SetBackColor(TColor color) {
         ComposePicture(pictures_, color, species.BitmapIndex, *species.Picture);
     }
     CollectBitmaps();
+    damage_.MarkAll();
 }
 
 void SceneRenderer::SetForeColor(TColor color) {
     foreColor_ = color;
     SetFontColors(color, marks_.ScreenBitmaps);
+    damage_.MarkAll();
+}
+
+void SceneRenderer::SetDamageTracking(bool on) {
+    tracking_ = on;
+    damage_.MarkAll();
+    pendingAll_ = true;
 }
 
 void SceneRenderer::CollectBitmaps() {
@@ -109,8 +120,6 @@ void SceneRenderer::CollectBitmaps() {
         bitmaps_.ActivityMarks[i] = marks_.ActivityMarks[i].get();
 }
 
-Bitmap* SceneRenderer::Target() { return preview_ ? &ScreenBitmap(2) : window_; }
-
 void SceneRenderer::ShowFrameRate(bool on) {
     if (on)
         frameRate_.emplace();
@@ -120,6 +129,11 @@ void SceneRenderer::ShowFrameRate(bool on) {
 }
 
 void SceneRenderer::RenderFrame(SaverRun& run) {
+    DrawFrame(run);
+    PresentTo(window_, true);
+}
+
+void SceneRenderer::DrawFrame(SaverRun& run) {
     if (frameRate_) {
         // Processor time of the whole process, all threads, in milliseconds.
         const auto cpuMs = static_cast<std::int64_t>(std::clock() / (CLOCKS_PER_SEC / 1000));
@@ -128,17 +142,176 @@ void SceneRenderer::RenderFrame(SaverRun& run) {
     }
     CollectBitmaps();
     Canvas canvas(ScreenBitmap(0), text_);
-    FillScene(canvas);
+    const std::optional<std::uint32_t> brush = ColorToPixel(ScreenBitmap(0).State().BrushColor);
+    if (tracking_ && brush && !ScreenBitmap(0).Empty()) {
+        DrawChanges(canvas, run);
+    } else {
+        // A scene without a brush keeps what earlier frames drew beneath
+        // this one's: only a whole frame is right then.
+        FillScene(canvas);
+        DrawScene(canvas, run);
+        damage_.MarkAll();
+        pendingAll_ = true;
+    }
+    AdvanceScroll(run);
+    UpdatePieces();
+}
+
+bool SceneRenderer::BitmapsChanged() {
+    bitmapPixels_.clear();
+    auto add = [this](const Bitmap* b) {
+        const auto address = reinterpret_cast<std::uintptr_t>(b);
+        bitmapPixels_.push_back(static_cast<std::uint32_t>(address));
+        bitmapPixels_.push_back(static_cast<std::uint32_t>(static_cast<std::uint64_t>(address) >> 32));
+        if (b == nullptr) return;
+        bitmapPixels_.push_back(static_cast<std::uint32_t>(b->Width()));
+        bitmapPixels_.push_back(static_cast<std::uint32_t>(b->Height()));
+        bitmapPixels_.push_back(b->Transparent() ? 1u : 0u);
+        for (int y = 0; y < b->Height(); ++y)
+            bitmapPixels_.insert(bitmapPixels_.end(), b->Row(y), b->Row(y) + b->Width());
+    };
+    for (const Bitmap* b : bitmaps_.Pictures) add(b);
+    for (const Bitmap* b : bitmaps_.CellPictures) add(b);
+    for (const Bitmap* b : bitmaps_.SexMarks) add(b);
+    for (const Bitmap* b : bitmaps_.ActivityMarks) add(b);
+    const bool changed = bitmapPixels_ != lastBitmapPixels_;
+    std::swap(bitmapPixels_, lastBitmapPixels_);
+    return changed;
+}
+
+void SceneRenderer::DrawChanges(Canvas& canvas, SaverRun& run) {
+    const std::uint32_t brush = *ColorToPixel(canvas.State().BrushColor);
+    // Recorded copies refer to these bitmaps: new pixels in them change
+    // every place they were drawn.
+    if (BitmapsChanged() || lastBrush_ != brush) damage_.MarkAll();
+    lastBrush_ = brush;
+
+    canvas.RecordInto(&damage_.BeginFrame());
     DrawScene(canvas, run);
-    Bitmap* target = Target();
-    if (target == nullptr) {
-        // Nowhere to show it yet; the scroll still moves with the run.
-        AdvanceScroll(run);
+    canvas.RecordInto(nullptr);
+    const std::vector<Rect>& dirty = damage_.FinishFrame();
+    const std::vector<DrawOp>& ops = damage_.Ops();
+    if (damage_.AllDirty()) {
+        FillScene(canvas);
+        for (const DrawOp& op : ops) canvas.Replay(op);
+        pendingAll_ = true;
         return;
     }
-    BlitScene(*target, run);
-    if (preview_ && window_ != nullptr) {
-        Canvas(*window_).CopyRect({0, 0, window_->Width(), window_->Height()}, *target, layout_.SceneRect);
+    for (const Rect& rect : dirty) {
+        canvas.SetClip(rect);
+        canvas.FillRect(rect);
+        damage_.OpsMeeting(rect, opIndexes_);
+        for (const std::uint32_t i : opIndexes_) canvas.Replay(ops[i]);
+    }
+    canvas.ClearClip();
+    if (!pendingAll_) {
+        // Frames that were not presented add up; past a few thousand
+        // rectangles one copy of everything is cheaper.
+        pending_.insert(pending_.end(), dirty.begin(), dirty.end());
+        if (pending_.size() > 4096) pendingAll_ = true;
+    }
+}
+
+void SceneRenderer::UpdatePieces() {
+    pieces_.clear();
+    const tSaverOptions& o = settings_.SaverOptions;
+    auto addPairs = [this](const auto& pairs) {
+        for (const ScrollPair& p : pairs) {
+            if (p.Dest.Right <= p.Dest.Left || p.Dest.Bottom <= p.Dest.Top) continue;
+            pieces_.push_back({p.Dest, p.Dest.Left - p.Source.Left, p.Dest.Top - p.Source.Top});
+        }
+    };
+    if (running_ && o.HorizScroll && o.VertScroll) {
+        // Horizontally into the scroll buffer, then vertically out of it:
+        // each vertical pair's source meets each horizontal pair's
+        // destination in one piece.
+        for (const ScrollPair& v : scroll_.Vertical) {
+            for (const ScrollPair& h : scroll_.Horizontal) {
+                const Rect middle{std::max(v.Source.Left, h.Dest.Left), std::max(v.Source.Top, h.Dest.Top),
+                                  std::min(v.Source.Right, h.Dest.Right), std::min(v.Source.Bottom, h.Dest.Bottom)};
+                if (middle.Right <= middle.Left || middle.Bottom <= middle.Top) continue;
+                const int vx = v.Dest.Left - v.Source.Left, vy = v.Dest.Top - v.Source.Top;
+                pieces_.push_back({{middle.Left + vx, middle.Top + vy, middle.Right + vx, middle.Bottom + vy},
+                                   vx + h.Dest.Left - h.Source.Left,
+                                   vy + h.Dest.Top - h.Source.Top});
+            }
+        }
+    } else if (running_ && o.HorizScroll) {
+        addPairs(scroll_.Horizontal);
+    } else if (running_ && o.VertScroll) {
+        addPairs(scroll_.Vertical);
+    } else {
+        pieces_.push_back({layout_.SceneRect, 0, 0});
+    }
+}
+
+SceneRenderer::TargetId SceneRenderer::IdOf(const Bitmap& b) {
+    return {b.Empty() ? nullptr : b.Row(0), b.Width(), b.Height(), b.Stride()};
+}
+
+void SceneRenderer::CopyPieces(Bitmap& target, const Rect* area, std::vector<Rect>& written) {
+    const Bitmap& scene = ScreenBitmap(0);
+    Canvas out(target);
+    for (const Piece& p : pieces_) {
+        Rect r = p.Dest;
+        if (area != nullptr) {
+            r = {std::max(r.Left, area->Left + p.Dx), std::max(r.Top, area->Top + p.Dy),
+                 std::min(r.Right, area->Right + p.Dx), std::min(r.Bottom, area->Bottom + p.Dy)};
+        }
+        r = {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, target.Width()),
+             std::min(r.Bottom, target.Height())};
+        if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
+        out.CopyAt(r.Left, r.Top, scene, {r.Left - p.Dx, r.Top - p.Dy, r.Right - p.Dx, r.Bottom - p.Dy});
+        written.push_back(r);
+    }
+}
+
+void SceneRenderer::PresentTo(Bitmap* window, bool holdsLastFrame) {
+    presented_.clear();
+    Bitmap* target = preview_ ? &ScreenBitmap(2) : window;
+    if (target == nullptr) return;
+    // The preview buffer is the renderer's own: it holds the last frame
+    // unless a layout made it anew (and then everything is pending).
+    const bool targetHolds = preview_ || (holdsLastFrame && IdOf(*target) == presentedTarget_);
+    const bool whole = !tracking_ || pendingAll_ || !targetHolds || pieces_ != presentedPieces_;
+    std::vector<Rect>& written = preview_ ? previewWritten_ : presented_;
+    written.clear();
+    if (!tracking_) {
+        BlitShifted(*target);
+        written.push_back({0, 0, target->Width(), target->Height()});
+    } else if (whole) {
+        CopyPieces(*target, nullptr, written);
+    } else {
+        for (const Rect& r : pending_) CopyPieces(*target, &r, written);
+    }
+    pending_.clear();
+    pendingAll_ = false;
+    presentedPieces_ = pieces_;
+    presentedTarget_ = IdOf(*target);
+    if (!preview_ || window == nullptr) return;
+
+    // The preview buffer scaled into the host's window: a changed buffer
+    // pixel reaches the window pixels whose centres map into it, at most a
+    // window pixel past its scaled edges either way.
+    const Rect all{0, 0, window->Width(), window->Height()};
+    const bool windowWhole = whole || !holdsLastFrame || IdOf(*window) != presentedWindow_;
+    presentedWindow_ = IdOf(*window);
+    Canvas out(*window);
+    if (windowWhole) {
+        out.CopyRect(all, *target, layout_.SceneRect);
+        presented_.push_back(all);
+        return;
+    }
+    const long long sw = std::max(layout_.SceneWidth, 1), sh = std::max(layout_.SceneHeight, 1);
+    for (const Rect& r : previewWritten_) {
+        const Rect w{static_cast<int>(std::max(0LL, r.Left * all.Right / sw - 1)),
+                     static_cast<int>(std::max(0LL, r.Top * all.Bottom / sh - 1)),
+                     static_cast<int>(std::min<long long>(all.Right, (r.Right * all.Right + sw - 1) / sw + 1)),
+                     static_cast<int>(std::min<long long>(all.Bottom, (r.Bottom * all.Bottom + sh - 1) / sh + 1))};
+        if (w.Right <= w.Left || w.Bottom <= w.Top) continue;
+        out.SetClip(w);
+        out.CopyRect(all, *target, layout_.SceneRect);
+        presented_.push_back(w);
     }
 }
 
@@ -160,6 +333,10 @@ void SceneRenderer::DrawScene(Canvas& canvas, SaverRun& run) {
 
 void SceneRenderer::BlitScene(Bitmap& target, SaverRun& run) {
     AdvanceScroll(run);
+    BlitShifted(target);
+}
+
+void SceneRenderer::BlitShifted(Bitmap& target) {
     const Bitmap& scene = ScreenBitmap(0);
     const tSaverOptions& o = settings_.SaverOptions;
     Canvas out(target);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "gfx/Bitmap.h"
 #include "gfx/Color.h"
@@ -10,6 +12,7 @@
 #include "saver/FrameRateMeter.h"
 #include "saver/FrameRenderer.h"
 #include "saver/OverlayPanel.h"
+#include "saver/SceneDamage.h"
 #include "saver/SceneLayout.h"
 #include "saver/SceneScroll.h"
 
@@ -29,8 +32,17 @@ struct Settings;
 // scaled into the host's window. No toolkit: the window, the headless
 // runner and the tests all hand in plain bitmaps.
 //
+// Only what changed is drawn and copied: each frame's drawing is recorded
+// and compared with the last frame's (SceneDamage), the scene buffer keeps
+// its pixels and only its dirty rectangles are drawn again, and a window
+// that still holds the last frame presented gets only the rectangles that
+// differ from it, which Presented() lists for the host to show. The whole
+// frame is drawn after a layout or a colour change, and copied whole on a
+// new window or a scroll step (everything moves then).
+//
 // The host's order: SaverRun::InitRun, InitRun here, StartDisplay, then one
-// RenderFrame per step (SaverRun calls it).
+// RenderFrame per step (SaverRun calls it); or, for a host that presents
+// the changes itself, DrawFrame and then PresentTo.
 class SceneRenderer final : public FrameRenderer {
 public:
     // `text` may be null: no text is drawn then. In preview the scene is
@@ -67,8 +79,27 @@ public:
     // The screen bitmaps' text colour.
     void SetForeColor(TColor color);
 
+    // DrawFrame, then PresentTo the window set by SetWindow (in preview,
+    // the preview buffer too); a window that is not the last one presented
+    // to gets the whole frame.
     void RenderFrame(SaverRun& run) override;
+    // Draws the frame into the scene buffer and advances the scroll.
+    void DrawFrame(SaverRun& run);
+    // Copies to `window` what differs from the last frame presented:
+    // everything when `holdsLastFrame` is false, when the window is not the
+    // one last presented to (other pixels, size or stride), or when the
+    // scroll moved. In preview the preview buffer is brought up to date and
+    // the changes are scaled into `window` (may be null: the buffer alone).
+    void PresentTo(Bitmap* window, bool holdsLastFrame);
+    // The rectangles of the window the last PresentTo wrote (they may
+    // overlap); they hold every pixel that differs from the frame before.
+    const std::vector<Rect>& Presented() const { return presented_; }
+    // Without tracking every frame is drawn and copied whole, the way the
+    // changes are checked against; on by default.
+    void SetDamageTracking(bool on);
+
     void DrawScene(Canvas& canvas, SaverRun& run);
+    // Advances the scroll and copies the whole scene, shifted, to `target`.
     void BlitScene(Bitmap& target, SaverRun& run);
     void AdvanceScroll(SaverRun& run);
 
@@ -83,11 +114,40 @@ public:
     bool IsPreview() const { return preview_; }
 
 private:
-    Bitmap* Target();
+    // A part of the target showing the scene moved: target pixel (x, y) of
+    // Dest is scene pixel (x - Dx, y - Dy).
+    struct Piece {
+        Rect Dest;
+        int Dx = 0;
+        int Dy = 0;
+        friend bool operator==(const Piece&, const Piece&) = default;
+    };
+    // Which pixels a target holds, to tell a new one.
+    struct TargetId {
+        const std::uint32_t* Pixels = nullptr;
+        int Width = 0;
+        int Height = 0;
+        int Stride = 0;
+        friend bool operator==(const TargetId&, const TargetId&) = default;
+    };
+    static TargetId IdOf(const Bitmap& b);
+
     // Fills SceneRect of the scene buffer with its brush.
     void FillScene(Canvas& canvas);
     // The bitmaps creatures and overlays draw, as they are now.
     void CollectBitmaps();
+    // Whether any of those bitmaps differs from the last frame's.
+    bool BitmapsChanged();
+    // Records the frame, compares it with the last one and draws what
+    // differs into the scene buffer.
+    void DrawChanges(Canvas& canvas, SaverRun& run);
+    // The scroll pairs as pieces.
+    void UpdatePieces();
+    // The scene shifted into `target` as the scroll pairs copy it.
+    void BlitShifted(Bitmap& target);
+    // Copies the pieces (within `area` of the target, when given) from the
+    // scene and notes what was written.
+    void CopyPieces(Bitmap& target, const Rect* area, std::vector<Rect>& written);
 
     Settings& settings_;
     const ImageList& pictures_;
@@ -105,6 +165,18 @@ private:
     OverlayPanel overlays_;
     TColor backColor_ = clWhite;
     TColor foreColor_ = clBlack;
+
+    bool tracking_ = true;
+    SceneDamage damage_;
+    std::vector<std::uint32_t> opIndexes_;
+    std::vector<std::uint32_t> bitmapPixels_, lastBitmapPixels_;
+    std::optional<std::uint32_t> lastBrush_;
+    // Scene rectangles drawn since the last PresentTo; all of it when set.
+    std::vector<Rect> pending_;
+    bool pendingAll_ = true;
+    std::vector<Piece> pieces_, presentedPieces_;
+    TargetId presentedTarget_, presentedWindow_;
+    std::vector<Rect> presented_, previewWritten_;
 };
 
 }  // namespace tavones

@@ -12,6 +12,8 @@
 namespace tavones {
 namespace {
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view text) {
@@ -102,8 +104,6 @@ std::size_t HashFolded(std::string_view text, Word seed) {
     hash ^= hash >> 29;
     return static_cast<std::size_t>(hash * 0xC4CEB9FE1A85EC53ull);
 }
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // `text` is trimmed; the decoded text goes to `out`. A quoted text must end
 // at its closing quote; anything else, an unclosed quote included, is taken
@@ -324,6 +324,8 @@ IniDocument IniDocument::Parse(std::string_view text) {
 }
 
 void IniDocument::Read(std::string text) {
+    // A byte-order mark is kept apart and written back, so that text after
+    // it that looks like another one stays text.
     byteOrderMark_ = text.starts_with(ByteOrderMark);
     if (byteOrderMark_) text.erase(0, ByteOrderMark.size());
     text_ = std::move(text);
@@ -478,7 +480,8 @@ std::string IniDocument::Serialize() const {
     const std::size_t size = text_.size();
     const std::size_t end = size > 0 && text_.back() != '\n' ? size + 1 : size;
     std::string out;
-    out.reserve(end + addedBytes_);
+    out.reserve(ByteOrderMark.size() + end + addedBytes_);
+    if (byteOrderMark_) out += ByteOrderMark;
     std::size_t copied = 0;
     const auto copyTo = [&](std::size_t to) {
         if (to <= copied) return;

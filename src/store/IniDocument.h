@@ -12,7 +12,7 @@ namespace tavones {
 // and even unreadable lines survive it.
 //
 // Format (UTF-8, lines end in LF, or CRLF when the file's first line does; a
-// leading byte-order mark is read and dropped):
+// leading byte-order mark is kept apart and written back):
 //   [Section Name]
 //   Value Name=text
 //   ; or # starts a comment line

@@ -12,9 +12,11 @@ constexpr DialogLimits Range(int min, int max) { return {.Limited = true, .Min =
 using O = tSaverOptions;
 using K = SettingKind;
 
+// A value's dialog limits are also the range the command line and
+// XScreenSaver's settings window accept; a file may hold any value.
 constexpr std::array<SaverOptionSetting, 23> SaverOptionTable = {{
     {"Timer Tick", K::Integer, &O::TimerTick, 10, Range(1, 20)},
-    {"Maximum Number Of Creatures", K::Integer, &O::MaxCreatures, 500, Any},
+    {"Maximum Number Of Creatures", K::Integer, &O::MaxCreatures, 500, Range(1, 20000)},
     {"Show Legend", K::Boolean, &O::ShowLegend, 1, Any},
     {"Show Census", K::Boolean, &O::ShowCensus, 1, Any},
     {"Show History", K::Boolean, &O::ShowHistory, 1, Any},
@@ -35,7 +37,7 @@ constexpr std::array<SaverOptionSetting, 23> SaverOptionTable = {{
     {"Scroll Delay", K::Integer, &O::ScrollDelay, 4, {.Limited = true, .Min = 1, .Max = 21, .ReversedFrom = 21}},
     {"Horiz Scroll Dir is Left", K::Boolean, &O::HorizScrollDirLeft, 0, Any},
     {"Auto Recreate", K::Boolean, &O::AutoRecreate, 1, Any},
-    {"Auto Recreate Stable Iterations", K::Integer, &O::AutoRecreateStableIterations, 50, Any},
+    {"Auto Recreate Stable Iterations", K::Integer, &O::AutoRecreateStableIterations, 50, Range(1, 10000)},
     {"Evolution", K::Boolean, &O::Evolution, 0, Any},
 }};
 

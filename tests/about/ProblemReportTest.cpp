@@ -55,6 +55,18 @@ TEST(ProblemReport, SeparatorsComeFromTheLocalesPatterns) {
     for (const auto& c : cases) EXPECT_EQ(SeparatorFromPattern(c.pattern, "?"), c.expected) << c.pattern;
 }
 
+TEST(ProblemReport, TheDateTakesTheLocalesSeparatorOnlyWhenItIsPunctuation) {
+    struct Case {
+        const char* pattern;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"dd.MM.yyyy", "."}, {"yyyy-MM-dd", "-"},        {"M/d/yy", "/"}, {"dd MM yyyy", "/"}, {"yyyy. MM. dd.", "/"},
+        {"d'de'MMM", "/"},   {"yyyy\xE5\xB9\xB4M", "/"}, {"", "/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DateSeparatorFromPattern(c.pattern), c.expected) << c.pattern;
+}
+
 TEST(ProblemReport, OwnerIsTheFullNameElseTheLoginName) {
     struct Case {
         const char* gecos;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <string>
 
 #include "IncludeRules.h"
@@ -11,6 +11,32 @@ namespace tavones {
 namespace {
 
 namespace fs = std::filesystem;
+
+struct Include {
+    bool Angled;
+    std::string Header;
+};
+
+// `#include <x>` or `#include "x"` (blanks allowed around the '#'); none for
+// any other line. Plain parsing: std::regex trips a false warning of the
+// sanitizer build's compiler.
+std::optional<Include> ParseInclude(std::string_view line) {
+    auto skipBlanks = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    };
+    skipBlanks();
+    if (!line.starts_with('#')) return std::nullopt;
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include")) return std::nullopt;
+    line.remove_prefix(7);
+    skipBlanks();
+    if (line.empty() || (line.front() != '<' && line.front() != '"')) return std::nullopt;
+    const bool angled = line.front() == '<';
+    const auto end = line.find(angled ? '>' : '"', 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    return Include{angled, std::string(line.substr(1, end - 1))};
+}
 
 TEST(IncludeRules, AllowDownwardAndForbidUpwardSidewaysAndPlatformIncludes) {
     struct Case {
@@ -57,7 +83,6 @@ TEST(IncludeRules, AllowDownwardAndForbidUpwardSidewaysAndPlatformIncludes) {
 
 TEST(Layering, EverySourceFileKeepsToTheAreaOrder) {
     const fs::path root = fs::path(TAVONES_SOURCE_DIR);
-    const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
         if (!entry.is_regular_file()) continue;
@@ -68,11 +93,11 @@ TEST(Layering, EverySourceFileKeepsToTheAreaOrder) {
         std::ifstream in(entry.path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch match;
-            if (!std::regex_search(line, match, include)) continue;
-            const std::string header = match[2];
+            const std::optional<Include> include = ParseInclude(line);
+            if (!include) continue;
+            const std::string& header = include->Header;
             const bool asset = fs::exists(root / "assets" / header) && !fs::exists(root / "src" / header);
-            if (const auto why = IncludeViolation(path, header, match[1] == "<", asset))
+            if (const auto why = IncludeViolation(path, header, include->Angled, asset))
                 ADD_FAILURE() << "src/" << path << ":" << number << " " << *why << ": " << line;
         }
     }

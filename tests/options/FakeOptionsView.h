@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "options/OptionsView.h"
@@ -18,6 +19,7 @@ public:
     std::vector<TColor> colorAsked;
     // Plays the user's part in the picture chooser; returns OK or Cancel.
     std::function<bool(PictureChooser&)> chooser;
+    std::vector<std::string> notices;
     int helpShown = 0;
     int aboutShown = 0;
     int closed = 0;
@@ -33,6 +35,7 @@ public:
         return answer;
     }
     bool ChoosePicture(PictureChooser& c) override { return chooser ? chooser(c) : false; }
+    void ShowNotice(const std::string& text) override { notices.push_back(text); }
     void ShowHelp() override { ++helpShown; }
     void ShowAbout() override { ++aboutShown; }
     void CloseDialog(bool ok) override {

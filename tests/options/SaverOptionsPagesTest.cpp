@@ -130,6 +130,7 @@ TEST_F(SaverOptionsPagesTest, OkStoresEveryOptionIncludingAGreyedEvolutionBox) {
         form->UserSetChecked(id, false);
     form->UserSetPosition(C::SimulationSpeedSlider, 20);
     form->UserSetSpinText(C::MaxPopulationSpin, "-7");
+    form->UserLeaveSpin(C::MaxPopulationSpin);
     form->UserSetChecked(C::VertScrollBox, true);
     form->UserSetSpinText(C::VertStepSpin, "55");
     form->UserSelectItem(C::VertDirectionSelector, 1);
@@ -144,12 +145,12 @@ TEST_F(SaverOptionsPagesTest, OkStoresEveryOptionIncludingAGreyedEvolutionBox) {
     EXPECT_FALSE(o.AutoRecreate);
     EXPECT_FALSE(o.AnyOverlay);
     EXPECT_EQ(o.TimerTick, 20);
-    EXPECT_EQ(o.MaxCreatures, -7);  // no limits
+    EXPECT_EQ(o.MaxCreatures, 1);
     EXPECT_TRUE(o.VertScroll);
     EXPECT_EQ(o.VertScrollStep, 55);
     EXPECT_TRUE(o.VertScrollDirUp);
     EXPECT_TRUE(o.HorizScrollDirLeft);
-    EXPECT_EQ(o.AutoRecreateStableIterations, 0);  // no integer: the lower limit
+    EXPECT_EQ(o.AutoRecreateStableIterations, 1);  // no integer: the lower limit
 }
 
 TEST_F(SaverOptionsPagesTest, SpinEditsClampWhenLimitedAndReadTheirLowerLimitForJunk) {
@@ -160,9 +161,36 @@ TEST_F(SaverOptionsPagesTest, SpinEditsClampWhenLimitedAndReadTheirLowerLimitFor
     EXPECT_EQ(S(C::VertStepSpin).Text, "100");
     form->UserSetSpinText(C::HorizStepSpin, "x");
     EXPECT_EQ(S(C::HorizStepSpin).SpinValue(), 1);
-    form->UserSetSpinText(C::MaxPopulationSpin, "123456789");
-    form->UserLeaveSpin(C::MaxPopulationSpin);
-    EXPECT_EQ(S(C::MaxPopulationSpin).SpinValue(), 123456789);
+}
+
+TEST_F(SaverOptionsPagesTest, PopulationAndStaticCyclesTakeOnlyWhatTheCommandLineTakes) {
+    // A file may hold anything: the dialog shows it within its limits, and
+    // only OK stores that.
+    settings.SaverOptions.MaxCreatures = 0;
+    settings.SaverOptions.AutoRecreateStableIterations = -5;
+    Open();
+    EXPECT_EQ(S(C::MaxPopulationSpin).Text, "1");
+    EXPECT_EQ(S(C::StableCyclesSpin).Text, "1");
+    form->UserClick(C::CancelButton);
+    EXPECT_EQ(settings.SaverOptions.MaxCreatures, 0);
+    EXPECT_EQ(settings.SaverOptions.AutoRecreateStableIterations, -5);
+
+    struct {
+        C spin;
+        const char* typed;
+        const char* left;
+    } const cases[] = {{C::MaxPopulationSpin, "123456789", "20000"},
+                       {C::MaxPopulationSpin, "0", "1"},
+                       {C::StableCyclesSpin, "10001", "10000"},
+                       {C::StableCyclesSpin, "-1", "1"}};
+    for (const auto& c : cases) {
+        form->UserSetSpinText(c.spin, c.typed);
+        form->UserLeaveSpin(c.spin);
+        EXPECT_EQ(S(c.spin).Text, c.left) << FormName(c.spin) << " " << c.typed;
+    }
+    form->UserClick(C::OkButton);
+    EXPECT_EQ(settings.SaverOptions.MaxCreatures, 1);
+    EXPECT_EQ(settings.SaverOptions.AutoRecreateStableIterations, 1);
 }
 
 TEST_F(SaverOptionsPagesTest, CancelKeepsColoursButNotTheDefaultsUndone) {

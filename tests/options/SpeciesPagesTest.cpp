@@ -189,12 +189,26 @@ TEST_F(SpeciesPagesTest, OnlyATypedMinimumRaisesBirthEnergy) {
     form->UserSetSpinText(C::BirthEnergySpin, "120");
     form->UserLeaveSpin(C::BirthEnergySpin);
     EXPECT_EQ(S(C::BirthEnergySpin).Text, "150");  // the lower limit holds
+}
 
-    // It stays in force for the next species shown.
+TEST_F(SpeciesPagesTest, ATypedMinimumLimitsOnlyTheSpeciesBeingEdited) {
+    Open();
+    form->UserSetSpinText(C::MinEnergySpin, "300");  // Ogre: birth 70 -> 300
+    Pick(2);                                         // Bird: min 5, birth 15
+    EXPECT_EQ(Species(0).BirthEnergy, 300);
+    EXPECT_EQ(S(C::BirthEnergySpin).Text, "15");
+    EXPECT_EQ(S(C::BirthEnergySpin).Min, 1);
     Pick(1);  // Ant: birth 4
-    EXPECT_EQ(Species(0).BirthEnergy, 150);
-    EXPECT_EQ(S(C::BirthEnergySpin).Text, "150");
-    EXPECT_EQ(S(C::MinEnergySpin).Text, "2");
+    EXPECT_EQ(S(C::BirthEnergySpin).Text, "4");
+    EXPECT_EQ(Species(2).BirthEnergy, 15);
+    EXPECT_EQ(Species(2).MinEnergy, 5);
+
+    // Defaults show the restored value, not one raised to a typed minimum.
+    form->UserSetSpinText(C::MinEnergySpin, "300");
+    form->UserClick(C::DefaultsButton);
+    EXPECT_EQ(S(C::BirthEnergySpin).Text, "4");
+    form->UserClick(C::OkButton);
+    EXPECT_EQ(Species(1).BirthEnergy, 4);
 }
 
 TEST_F(SpeciesPagesTest, MaximumEnergyFollowsItsSliderBothWays) {
@@ -250,6 +264,90 @@ TEST_F(SpeciesPagesTest, MovingAllAndSelectionAfterTheLastEntry) {
     form->UserSetSelection(C::EatList, {});
     form->UserClick(C::ExcludeButton);  // nothing selected: nothing moves
     EXPECT_EQ(S(C::EatList).Items.size(), 12u);
+}
+
+TEST_F(SpeciesPagesTest, DefaultsAfterARenameShowAndSaveTheCataloguesDietWhole) {
+    settings.SaverOptions.CreatureSelected = 1;
+    Open();
+    form->UserSetText(C::DisplayNameEdit, "Formica");
+    form->UserClick(C::ApplyNameButton);
+    Pick(9);  // Eeyore eats Thistle, Tree and the ant
+    EXPECT_EQ(Texts(C::EatList), (Names{"Thistle", "Tree", "Formica"}));
+    form->UserClick(C::DefaultsButton);
+    EXPECT_EQ(Texts(C::EatList), (Names{"Thistle", "Tree", "Ant"}));
+    EXPECT_EQ(S(C::EatList).Items[2].Object, 1);
+    EXPECT_EQ(S(C::SpeciesSelector).Items[1].Text, "Ant");
+    EXPECT_EQ(S(C::SpeciesSelector).ItemIndex, 9);
+    form->UserClick(C::OkButton);
+    EXPECT_EQ(Species(9).FoodList, "Thistle,Tree,Ant");
+    EXPECT_EQ(Species(1).DisplayName, "Ant");
+}
+
+TEST_F(SpeciesPagesTest, ANameThatIsEmptyOrHoldsACommaIsNotTaken) {
+    const struct {
+        const char* name;
+        C action;  // what takes the shown species' edits
+    } cases[] = {{"", C::SpeciesSelector},
+                 {"Red,Ant", C::SpeciesSelector},
+                 {",", C::ApplyNameButton},
+                 {"", C::OkButton},
+                 {"Ant,", C::DialogTabs}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.name + "\" by " + std::string(FormName(c.action)));
+        RestoreDefaults(settings);
+        settings.SaverOptions.CreatureSelected = 1;
+        Open();
+        view.notices.clear();
+        form->UserSetText(C::DisplayNameEdit, c.name);
+        if (c.action == C::SpeciesSelector)
+            Pick(0);
+        else if (c.action == C::DialogTabs)
+            form->UserSelectPage(C::DialogTabs, 1 - S(C::DialogTabs).Position);
+        else
+            form->UserClick(c.action);
+        EXPECT_EQ(Species(1).DisplayName, "Ant");
+        EXPECT_EQ(Species(0).FoodList, "Ant,ButterFly,Tigger,Eeyore,Piglet,Pooh");
+        EXPECT_EQ(Species(9).FoodList, "Thistle,Tree,Ant");
+        EXPECT_EQ(S(C::SpeciesSelector).Items[1].Text, "Ant");
+        ASSERT_EQ(view.notices.size(), 1u);
+        EXPECT_NE(view.notices[0].find("\"Ant\""), std::string::npos) << view.notices[0];
+        if (c.action == C::SpeciesSelector) continue;
+        EXPECT_EQ(S(C::DisplayNameEdit).Text, "Ant");
+        EXPECT_FALSE(S(C::ApplyNameButton).Enabled);
+    }
+}
+
+TEST_F(SpeciesPagesTest, ARejectedNameKeepsTheLastNameTakenAndAFilesNameStands) {
+    Species(3).DisplayName = "Weed,Thistle";  // as a file may hold it
+    settings.SaverOptions.CreatureSelected = 1;
+    Open();
+    form->UserSetText(C::DisplayNameEdit, "Formica");
+    form->UserClick(C::ApplyNameButton);
+    form->UserSetText(C::DisplayNameEdit, "");
+    Pick(3);
+    EXPECT_EQ(Species(1).DisplayName, "Formica");
+    EXPECT_EQ(Species(9).FoodList, "Thistle,Tree,Formica");
+    EXPECT_EQ(view.notices.size(), 1u);
+    Pick(0);
+    EXPECT_EQ(Species(3).DisplayName, "Weed,Thistle");
+    EXPECT_EQ(view.notices.size(), 1u);
+}
+
+TEST_F(SpeciesPagesTest, CopyShowWritesNothingWhileNoSpeciesIsShown) {
+    settings.SaverOptions.CreatureSelected = 12;
+    const auto before = settings.CreatureProperties;
+    Open();
+    form->UserSetChecked(C::SpeciesShowSexBox, true);
+    ASSERT_TRUE(S(C::CopyShowToAllButton).Enabled);
+    form->UserClick(C::CopyShowToAllButton);
+    form->UserClick(C::OkButton);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const tCreatureProperties& s = settings.CreatureProperties[i];
+        EXPECT_EQ(
+            std::vector<bool>({s.ShowSex, s.ShowEnergy, s.ShowActivity, s.ShowPartner}),
+            std::vector<bool>({before[i].ShowSex, before[i].ShowEnergy, before[i].ShowActivity, before[i].ShowPartner}))
+            << i;
+    }
 }
 
 TEST_F(SpeciesPagesTest, ShowBoxesEnablePropagateWhichCopiesThemToAllSpecies) {

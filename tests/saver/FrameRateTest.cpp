@@ -56,6 +56,8 @@ struct PanelRun {
         renderer.InitRun();
         window.SetSize(400, 300);
         renderer.StartDisplay(run, 400, 300, &window);
+        // Every frame writes all its texts: the recorded ones are the panel's.
+        renderer.SetDamageTracking(false);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {

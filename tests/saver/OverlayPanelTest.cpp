@@ -34,6 +34,8 @@ struct OverlayRun {
         renderer.InitRun();
         window.SetSize(400, height);
         renderer.StartDisplay(run, 400, height, &window);
+        // Every frame writes all its texts: the recorded ones are the panel's.
+        renderer.SetDamageTracking(false);
     }
 
     // A frame of the current counts (no step: the counts stay as set).

@@ -2,16 +2,15 @@
 
 #include "RenderFakes.h"
 #include "gfx/PixelColor.h"
+#include "pictures/ImageList.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
 #include "sim/WorldGeometry.h"
 #include "store/Defaults.h"
-#include "store/ImageList.h"
 
 namespace tavones {
 namespace {
 
-using test::FakeClock;
 using test::FakeTimeOfDay;
 
 // The default species on a full-screen scene without text and scrolling,

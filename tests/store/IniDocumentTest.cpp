@@ -56,6 +56,17 @@ TEST(IniDocument, EveryValueRoundTripsExactly) {
     EXPECT_NE(text.find("Value 2=\"  leading and trailing  \"\n"), std::string::npos);
 }
 
+// Found by fuzzing: a byte-order mark was dropped on save, so text that
+// began with a second one turned into the mark on the next read.
+TEST(IniDocument, KeepsTheByteOrderMarkSoTextAfterItStaysText) {
+    for (const std::string& file : {std::string("\xEF\xBB\xBF\xEF\xBB\xBF\n\r\n*\r[\"\n"),
+                                    std::string("\xEF\xBB\xBF[Saver Options]\r\nTimer Tick=7\r\n")}) {
+        const std::string once = IniDocument::Parse(file).Serialize();
+        EXPECT_EQ(once, file);
+        EXPECT_EQ(IniDocument::Parse(once).Serialize(), once);
+    }
+}
+
 TEST(IniDocument, ReadsHandWrittenFiles) {
     const IniDocument doc = IniDocument::Parse(
         "\xEF\xBB\xBF; comment\r\n"
@@ -170,7 +181,7 @@ TEST(IniDocument, WritesLandWhereTheFileHasThem) {
     };
     const Case cases[] = {
         {"nothing written", "x\n[a]\ny = 1\r\nlast", {}, "x\n[a]\ny = 1\r\nlast\n"},
-        {"byte-order mark dropped", "\xEF\xBB\xBF[a]\nx=1\n", {}, "[a]\nx=1\n"},
+        {"byte-order mark kept", "\xEF\xBB\xBF[a]\nx=1\n", {{"a", "y", "2"}}, "\xEF\xBB\xBF[a]\nx=1\ny=2\n"},
         {"unchanged keeps spacing", "[a]\n x = 1 \n", {{"a", "x", "1"}}, "[a]\n x = 1 \n"},
         {"changed in place", "[a]\nx=1\ny=2\n", {{"a", "x", "3"}}, "[a]\nx=3\ny=2\n"},
         {"last line without LF", "[a]\nx=1", {{"a", "x", "2"}}, "[a]\nx=2\n"},

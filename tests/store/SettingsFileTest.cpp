@@ -140,7 +140,7 @@ TEST(SettingsFile, ASaveStartsFromTheFileAsItIsThen) {
     TempFolder::Write(path, "\xEF\xBB\xBF" + first);  // the same text behind a byte-order mark
     settings.SaverOptions.TimerTick = 8;
     SaveSettings(settings, file);
-    std::string expected = first;
+    std::string expected = "\xEF\xBB\xBF" + first;
     expected.replace(expected.find("Timer Tick=9"), 12, "Timer Tick=8");
     EXPECT_EQ(TempFolder::Read(path), expected);
 }

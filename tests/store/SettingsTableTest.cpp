@@ -66,8 +66,9 @@ TEST(SettingsTable, DialogLimits) {
         int min;
         int max;
     };
-    const Case options[] = {
-        {"Timer Tick", 1, 20}, {"Vert Scroll Step", 1, 100}, {"Horiz Scroll Step", 1, 100}, {"Scroll Delay", 1, 21}};
+    const Case options[] = {{"Timer Tick", 1, 20},        {"Maximum Number Of Creatures", 1, 20000},
+                            {"Vert Scroll Step", 1, 100}, {"Horiz Scroll Step", 1, 100},
+                            {"Scroll Delay", 1, 21},      {"Auto Recreate Stable Iterations", 1, 10000}};
     for (const auto& c : options) {
         const auto& limits = FindSaverOptionSetting(c.name)->Dialog;
         EXPECT_TRUE(limits.Limited) << c.name;
@@ -75,8 +76,6 @@ TEST(SettingsTable, DialogLimits) {
         EXPECT_EQ(limits.Max, c.max) << c.name;
     }
     EXPECT_EQ(FindSaverOptionSetting("Scroll Delay")->Dialog.ReversedFrom, 21);
-    EXPECT_FALSE(FindSaverOptionSetting("Maximum Number Of Creatures")->Dialog.Limited);
-    EXPECT_FALSE(FindSaverOptionSetting("Auto Recreate Stable Iterations")->Dialog.Limited);
     const Case species[] = {{"Influence Distance", 1, 10}, {"Number Of Children", 1, 20}, {"Min Energy", 1, 1000},
                             {"Max Energy", 1, 1000},       {"Energy", 1, 1000},           {"Step Size", 0, 20},
                             {"Starting Count", 1, 500},    {"Bitmap Index", 0, 64}};

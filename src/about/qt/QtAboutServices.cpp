@@ -40,7 +40,7 @@ LocalDateTime QtAboutServices::Now() {
 }
 
 std::string QtAboutServices::DateSeparator() {
-    return SeparatorFromPattern(QLocale::system().dateFormat(QLocale::ShortFormat).toStdString(), "/");
+    return DateSeparatorFromPattern(QLocale::system().dateFormat(QLocale::ShortFormat).toStdString());
 }
 
 std::string QtAboutServices::TimeSeparator() {

@@ -8,6 +8,7 @@
 #include FT_MODULE_H
 
 #include <algorithm>
+#include <climits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -232,6 +233,26 @@ int FreeTypeFontSet::TextWidth(FontStyle style, int size, std::string_view utf8)
 int FreeTypeFontSet::TextHeight(FontStyle style, int size) {
     const auto& m = impl_->GetMetrics(style, PixelSize(size));
     return m.Ascent + m.Descent;
+}
+
+Rect FreeTypeFontSet::InkBox(FontStyle style, int size, std::string_view utf8) {
+    const int pixels = PixelSize(size);
+    const long long baseline = impl_->GetMetrics(style, pixels).Ascent;
+    long long pen = 0;
+    long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const Glyph& g = impl_->GetGlyph(style, pixels, DecodeUtf8(utf8, pos));
+        if (!g.Coverage.empty()) {
+            left = std::min(left, pen + g.Left);
+            top = std::min(top, baseline - g.Top);
+            right = std::max(right, pen + g.Left + g.Width);
+            bottom = std::max(bottom, baseline - g.Top + g.Rows);
+        }
+        pen += g.Advance;
+    }
+    if (left >= right) return {};
+    auto fit = [](long long v) { return static_cast<int>(std::clamp<long long>(v, -(1LL << 30), 1LL << 30)); };
+    return {fit(left), fit(top), fit(right), fit(bottom)};
 }
 
 void FreeTypeFontSet::DrawText(Bitmap& target, int x, int y, FontStyle style, int size, std::uint32_t pixel,

@@ -36,6 +36,7 @@ public:
     int TextHeight(FontStyle style, int size) override;
     void DrawText(Bitmap& target, int x, int y, FontStyle style, int size, std::uint32_t pixel,
                   std::string_view utf8) override;
+    Rect InkBox(FontStyle style, int size, std::string_view utf8) override;
 
     // The files in use, for messages.
     const std::string& RegularFile() const;

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -153,13 +154,15 @@ QWidget* QtOptionsDialog::BuildButtonRow() {
     auto* about = Named(C::AboutButton,
                         new QPushButton(s->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("About")));
     auto* help =
-        Named(C::HelpButton, new QPushButton(s->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Help")));
+        Named(C::HelpButton, new QPushButton(s->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Help")));
+    // Alt+H belongs to "&History" and "&Horizontal"; Help has the desktop's key.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, help, &QPushButton::click);
     auto* defaults = Named(C::DefaultsButton, MakeButton("&Defaults"));
     auto* ok = Named(C::OkButton, new QPushButton(s->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK")));
     auto* cancel = Named(C::CancelButton,
                          new QPushButton(s->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel")));
     about->setToolTip(QStringLiteral("About Box"));
-    help->setToolTip(QStringLiteral("Help"));
+    help->setToolTip(QStringLiteral("Help (F1)"));
     defaults->setToolTip(QStringLiteral("Restore default settings"));
     ok->setToolTip(QStringLiteral("Accept setting changes"));
     cancel->setToolTip(QStringLiteral("Discard changes"));
@@ -654,6 +657,8 @@ bool QtOptionsDialog::ChoosePicture(PictureChooser& chooser) {
     QtPictureChooser window(chooser, services_.Picture, this);
     return window.exec() == QDialog::Accepted;
 }
+
+void QtOptionsDialog::ShowNotice(const std::string& text) { QMessageBox::information(this, windowTitle(), Text(text)); }
 
 void QtOptionsDialog::ShowHelp() {
     // The program finds the manual (OpenManual); without it there is none.

@@ -44,6 +44,7 @@ public:
     void FocusControl(ControlId id) override;
     TColor SelectColor(TColor color) override;
     bool ChoosePicture(PictureChooser& chooser) override;
+    void ShowNotice(const std::string& text) override;
     void ShowHelp() override;
     void ShowAbout() override;
     void CloseDialog(bool accepted) override;

@@ -1,5 +1,7 @@
 #include "options/qt/QtPictureChooser.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QStyle>
@@ -41,7 +43,12 @@ QtPictureChooser::QtPictureChooser(PictureChooser& chooser, std::function<QImage
     layout->setSpacing(0);
     layout->addWidget(grid_, 1);
     layout->addWidget(panel);
-    resize(PictureChooser::ClientWidth, PictureChooser::ClientHeight);
+    // Never smaller than designed (wider than Cancel's right edge) nor than
+    // every picture needs at that width: the grid does not scroll.
+    setMinimumSize(PictureChooser::ClientWidth,
+                   std::max(PictureChooser::ClientHeight,
+                            chooser.GridHeight(PictureChooser::ClientWidth) + PictureChooser::ButtonPanelHeight));
+    resize(minimumSize());
 }
 
 }  // namespace tavones

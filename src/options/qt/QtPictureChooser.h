@@ -11,7 +11,8 @@ class PictureChooser;
 class PictureGrid;
 
 // The "Bitmaps" window: the picture grid over the client area and a button
-// panel at the bottom. Resizable; the grid reflows with the width.
+// panel at the bottom. Resizable down to the size that shows every picture
+// and both buttons; the grid reflows with the width.
 class QtPictureChooser : public QDialog {
     Q_OBJECT
 public:

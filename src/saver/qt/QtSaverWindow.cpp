@@ -269,11 +269,14 @@ void QtSaverWindow::PresentFrame(bool recount) {
         // next repopulation check see each creature once.
         run_.world().ClearCensus();
     }
-    const bool shown = surfaces_[0]->Present(FrameTargetSize(), [this](Bitmap& target) {
-        scene_.SetWindow(&target);
-        scene_.RenderFrame(run_);
-        scene_.SetWindow(nullptr);
-    });
+    // The frame is drawn (and its creatures counted) even when it cannot be
+    // shown; the renderer keeps what changed for the next frame shown.
+    scene_.DrawFrame(run_);
+    const bool shown = surfaces_[0]->Present(FrameTargetSize(),
+                                             [this](Bitmap& target, bool holdsLastFrame) -> const std::vector<Rect>& {
+                                                 scene_.PresentTo(&target, holdsLastFrame);
+                                                 return scene_.Presented();
+                                             });
     if (!shown) return;
     if (++presentedFrames_ == 1) {
         firstFrameTicks_ = clock_.TickCount();
@@ -327,9 +330,14 @@ void QtSaverWindow::FormDestroy() {
     if (!created_) return;
     SetRunning(false);
     run_.FinishRun();
-    if (presentedFrames_ > 0)
+    if (presentedFrames_ > 0 && !surfaces_.empty()) {
         qCInfo(FrameLog, "presented %lld frames in %lld ms from the first", static_cast<long long>(presentedFrames_),
                static_cast<long long>(clock_.TickCount() - firstFrameTicks_));
+        const SaverSurface& main = *surfaces_[0];
+        if (main.FramePixels() > 0)
+            qCInfo(FrameLog, "presented %.2f%% of the frames' pixels",
+                   100 * main.PresentedPixels() / main.FramePixels());
+    }
 }
 
 }  // namespace tavones

@@ -1,10 +1,14 @@
 #include "saver/qt/SaverSurface.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintDevice>
+#include <QRegion>
 
 #include "gfx/Canvas.h"
 
@@ -23,50 +27,81 @@ Bitmap Wrap(QImage& image) {
                   static_cast<int>(image.bytesPerLine() / 4));
 }
 
-// Nearest-pixel stretch of all of `source` over all of `target`.
-void Stretch(const Bitmap& source, Bitmap& target) {
-    Canvas(target).CopyRect({0, 0, target.Width(), target.Height()}, source, {0, 0, source.Width(), source.Height()});
-}
-
 }  // namespace
 
 SaverSurface::SaverSurface(QWindow* parent) : QWindow(parent), store_(this) { setSurfaceType(QSurface::RasterSurface); }
 
 QSize SaverSurface::DeviceSize() const { return size() * devicePixelRatio(); }
 
-bool SaverSurface::Present(QSize frameSize, const std::function<void(Bitmap&)>& draw) {
-    if (frameSize.isEmpty()) return false;
-    auto drawStaged = [&]() -> Bitmap& {
-        if (staging_.Width() != frameSize.width() || staging_.Height() != frameSize.height())
-            staging_.SetSize(frameSize.width(), frameSize.height());
-        draw(staging_);
-        return staging_;
-    };
-    if (!isExposed()) {
-        drawStaged();
-        return false;
-    }
+bool SaverSurface::Present(QSize frameSize, const DrawChanges& draw) {
+    if (frameSize.isEmpty() || !isExposed()) return false;
     const QRect area(QPoint(0, 0), size());
+    // The whole window is named here since the changes are known only once
+    // drawn; a window with alpha has what is named cleared, so it is drawn
+    // whole.
     store_.beginPaint(area);
     auto* image = dynamic_cast<QImage*>(store_.paintDevice());
-    bool shown = false;
-    if (image != nullptr && IsDirectFormat(image->format())) {
-        Bitmap target = Wrap(*image);
-        if (image->size() == frameSize) {
-            draw(target);
-        } else {
-            Stretch(drawStaged(), target);
-        }
-        shown = true;
+    if (image == nullptr || !IsDirectFormat(image->format())) {
+        store_.endPaint();
+        return false;
+    }
+    // The image has an alpha channel even for an opaque window (the format
+    // Qt draws fastest); only a window with alpha has the named area cleared.
+    const bool holds = storeHolds_ && !format().hasAlpha();
+    Bitmap target = Wrap(*image);
+    std::vector<Rect> changed;  // device pixels of the window
+    if (image->size() == frameSize) {
+        changed = draw(target, holds);
     } else {
-        drawStaged();
+        if (staging_.Width() != frameSize.width() || staging_.Height() != frameSize.height()) {
+            staging_.SetSize(frameSize.width(), frameSize.height());
+            stagingHolds_ = false;
+        }
+        const std::vector<Rect>& drawn = draw(staging_, stagingHolds_);
+        stagingHolds_ = true;
+        Canvas out(target);
+        const Rect all{0, 0, target.Width(), target.Height()};
+        const Rect from{0, 0, staging_.Width(), staging_.Height()};
+        if (!holds) {
+            out.CopyRect(all, staging_, from);
+            changed.push_back(all);
+        } else {
+            // A changed frame pixel reaches the window pixels whose centres
+            // map into it: at most one window pixel past its scaled edges.
+            const long long fw = staging_.Width(), fh = staging_.Height();
+            for (const Rect& r : drawn) {
+                const Rect w{
+                    static_cast<int>(std::max(0LL, r.Left * all.Right / fw - 1)),
+                    static_cast<int>(std::max(0LL, r.Top * all.Bottom / fh - 1)),
+                    static_cast<int>(std::min<long long>(all.Right, (r.Right * all.Right + fw - 1) / fw + 1)),
+                    static_cast<int>(std::min<long long>(all.Bottom, (r.Bottom * all.Bottom + fh - 1) / fh + 1))};
+                if (w.Right <= w.Left || w.Bottom <= w.Top) continue;
+                out.SetClip(w);
+                out.CopyRect(all, staging_, from);
+                changed.push_back(w);
+            }
+        }
     }
     store_.endPaint();
-    if (shown) {
-        store_.flush(area);
-        shownSize_ = DeviceSize();
+    // The backing store takes the window's coordinates, device pixels over
+    // the pixel ratio; partly covered ones count whole.
+    const qreal ratio = devicePixelRatio() > 0 ? devicePixelRatio() : 1.0;
+    QRegion region;
+    double pixels = 0;
+    for (const Rect& r : changed) {
+        pixels += static_cast<double>(r.Right - r.Left) * (r.Bottom - r.Top);
+        const int left = static_cast<int>(std::floor(r.Left / ratio));
+        const int top = static_cast<int>(std::floor(r.Top / ratio));
+        const int right = static_cast<int>(std::ceil(r.Right / ratio));
+        const int bottom = static_cast<int>(std::ceil(r.Bottom / ratio));
+        region += QRect(left, top, right - left, bottom - top);
     }
-    return shown;
+    presentedPixels_ += std::min(pixels, static_cast<double>(target.Width()) * target.Height());
+    framePixels_ += static_cast<double>(target.Width()) * target.Height();
+    if (!region.isEmpty()) store_.flush(region);
+    storeHolds_ = true;
+    shownSize_ = DeviceSize();
+    return true;
 }
 
 bool SaverSurface::ShowAgain() {
@@ -77,6 +112,7 @@ bool SaverSurface::ShowAgain() {
 
 void SaverSurface::PresentBlack() {
     if (!isExposed()) return;
+    storeHolds_ = false;
     const QRect area(QPoint(0, 0), size());
     store_.beginPaint(area);
     if (auto* image = dynamic_cast<QImage*>(store_.paintDevice())) image->fill(Qt::black);
@@ -91,6 +127,7 @@ void SaverSurface::exposeEvent(QExposeEvent*) {
 void SaverSurface::resizeEvent(QResizeEvent*) {
     store_.resize(size());
     shownSize_ = QSize();
+    storeHolds_ = false;
     emit Resized();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QBackingStore>
 #include <QWindow>
 
 #include "gfx/Bitmap.h"
+#include "gfx/Rect.h"
 
 namespace tavones {
 
@@ -17,14 +19,18 @@ class SaverSurface : public QWindow {
 public:
     explicit SaverSurface(QWindow* parent = nullptr);
 
-    // Fills a target of `frameSize` pixels through `draw` and shows it over
-    // the whole window. When the window's device pixels match the frame,
-    // `draw` writes straight into the backing store; otherwise (high DPI, a
-    // window of another size) the frame is drawn off screen and stretched by
-    // nearest pixel, so pictures stay crisp. While the window is not exposed
-    // `draw` still runs (the run counts its creatures as it draws), off
-    // screen. True when the frame reached the screen.
-    bool Present(QSize frameSize, const std::function<void(Bitmap& target)>& draw);
+    // Writes what changed into a target of the frame's size and returns the
+    // rectangles it wrote; everything when the target does not hold the last
+    // frame presented (the second argument false).
+    using DrawChanges = std::function<const std::vector<Rect>&(Bitmap& target, bool holdsLastFrame)>;
+    // Brings a frame of `frameSize` pixels to the window through `draw` and
+    // shows the rectangles it wrote, and nothing else. When the window's
+    // device pixels match the frame, `draw` writes straight into the backing
+    // store; otherwise (high DPI, a window of another size) the frame is kept
+    // off screen and the changed parts stretched by nearest pixel, so
+    // pictures stay crisp. Nothing runs while the window is not exposed.
+    // True when the frame reached the screen.
+    bool Present(QSize frameSize, const DrawChanges& draw);
     // Shows the last presented frame again, if the window still holds one of
     // its current size; false when a new frame must be drawn.
     bool ShowAgain();
@@ -32,6 +38,10 @@ public:
     void PresentBlack();
     // The window's size in device pixels.
     QSize DeviceSize() const;
+    // Device pixels the presented frames showed anew, and their frames'
+    // pixels, since the window was made.
+    double PresentedPixels() const { return presentedPixels_; }
+    double FramePixels() const { return framePixels_; }
 
 signals:
     void Exposed();
@@ -57,7 +67,13 @@ private:
     QBackingStore store_;
     Bitmap staging_;   // the frame when it cannot go straight to the window
     QSize shownSize_;  // device size of the frame the backing store holds
+    // Whether the backing store and the staging bitmap hold the last frame
+    // presented, whole.
+    bool storeHolds_ = false;
+    bool stagingHolds_ = false;
     bool pressed_ = false;
+    double presentedPixels_ = 0;
+    double framePixels_ = 0;
 };
 
 }  // namespace tavones

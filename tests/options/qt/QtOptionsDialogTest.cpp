@@ -191,6 +191,61 @@ TEST_F(QtOptionsDialogTest, PictureChooserClickThenOkChangesThePictureAtOnce) {
     EXPECT_EQ(settings.CreatureProperties[0].BitmapIndex, 12);
 }
 
+TEST_F(QtOptionsDialogTest, PictureChooserCannotShrinkPastItsPicturesOrItsButtons) {
+    Open().show();
+    ClickTab(C::DialogTabs, 1);
+    WhenModal([this](QWidget* window) {
+        window->resize(60, 40);
+        QApplication::processEvents();
+        // No ASSERT here: the window must still be closed.
+        for (const char* name : {"OKBtn", "CancelBtn"}) {
+            auto* button = window->findChild<QPushButton*>(QString::fromUtf8(name));
+            EXPECT_TRUE(button != nullptr &&
+                        window->rect().contains(QRect(button->mapTo(window, QPoint(0, 0)), button->size())))
+                << name;
+        }
+        if (auto* grid = window->findChild<PictureGrid*>()) {
+            const PictureChooser probe(settings, BuiltInPictureCount, 0);
+            EXPECT_LE(probe.GridCells(grid->width()).back().Top + PictureChooser::CellSize, grid->height());
+        } else {
+            ADD_FAILURE() << "no picture grid";
+        }
+        Key(window, Qt::Key_Escape);
+    });
+    Click(Find<QPushButton>(C::PictureButton));
+}
+
+TEST_F(QtOptionsDialogTest, F1OpensHelp) {
+    int helps = 0;
+    OptionsDialogServices services = Services();
+    services.ShowHelp = [&helps](QWidget*) { ++helps; };
+    dialog = std::make_unique<QtOptionsDialog>(settings, services);
+    dialog->show();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    Key(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(helps, 1);
+}
+
+TEST_F(QtOptionsDialogTest, ARejectedNameIsExplainedAndThePreviousOneShown) {
+    settings.SaverOptions.CreatureSelected = 1;
+    Open().show();
+    ClickTab(C::DialogTabs, 1);
+    ClickTab(C::SpeciesTabs, 0);
+    auto* name = Find<QLineEdit>(C::DisplayNameEdit);
+    Type(name, "Red,Ant");
+    QString notice;
+    WhenModal([&notice](QWidget* box) {
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) notice = label->text();
+        Key(box, Qt::Key_Return);
+    });
+    Click(Find<QPushButton>(C::ApplyNameButton));
+    EXPECT_TRUE(notice.contains(QStringLiteral("comma"))) << notice.toStdString();
+    EXPECT_EQ(name->text(), "Ant");
+    EXPECT_EQ(Find<QComboBox>(C::SpeciesSelector)->itemText(1), "Ant");
+    EXPECT_EQ(settings.CreatureProperties[1].DisplayName, "Ant");
+}
+
 TEST_F(QtOptionsDialogTest, ColourDialogPaintsTheSwatchButOnlyOkStoresIt) {
     Open().show();
     ClickTab(C::DialogTabs, 0);

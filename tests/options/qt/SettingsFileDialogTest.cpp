@@ -106,5 +106,46 @@ TEST_F(SettingsFileDialog, ClosingTheWindowAfterDefaultsStillSavesThem) {
     EXPECT_EQ(saved.CreatureProperties[0].MinEnergy, 30);
 }
 
+TEST_F(SettingsFileDialog, DefaultsAfterARenameSaveTheCataloguesDietWhole) {
+    WriteFile("[Saver Options]\nCreature Selected=1\nDialog Page=1\nCreature Page=0\n");
+    RunConfigure([](QWidget* dialog) {
+        Type(Child<QLineEdit>(dialog, "Edit_DisplayName"), "Formica");
+        Click(Child<QPushButton>(dialog, "BtnApply"));
+        auto* selector = Child<QComboBox>(dialog, "ComboBox1");
+        selector->setFocus();
+        Key(selector, Qt::Key_E, Qt::NoModifier, QStringLiteral("E"));
+        EXPECT_EQ(selector->currentText(), "Eeyore");
+        Click(Child<QPushButton>(dialog, "BtnDefaults"));
+        EXPECT_EQ(selector->itemText(1), "Ant");
+        Click(Child<QPushButton>(dialog, "OKBtn"));
+    });
+    const Settings saved = Reload();
+    EXPECT_EQ(saved.CreatureProperties[9].FoodList, "Thistle,Tree,Ant");
+    EXPECT_EQ(saved.CreatureProperties[1].DisplayName, "Ant");
+    EXPECT_EQ(saved.SaverOptions.CreatureSelected, 9);
+}
+
+TEST_F(SettingsFileDialog, ATypedMinimumEnergyLeavesOtherSpeciesAsTheyAre) {
+    WriteFile("[Saver Options]\nCreature Selected=0\nDialog Page=1\nCreature Page=1\n");
+    RunConfigure([](QWidget* dialog) {
+        auto* birth = Child<QSpinBox>(dialog, "Spin_Energy");
+        Type(Child<QSpinBox>(dialog, "Spin_Minenergy"), "300");
+        EXPECT_EQ(birth->value(), 300);  // Ogre's own birth energy follows
+        auto* selector = Child<QComboBox>(dialog, "ComboBox1");
+        selector->setFocus();
+        Key(selector, Qt::Key_B, Qt::NoModifier, QStringLiteral("B"));
+        EXPECT_EQ(selector->currentText(), "Bird");
+        EXPECT_EQ(birth->value(), 15);
+        Type(birth, "2");  // Ogre's minimum no longer holds it
+        EXPECT_EQ(birth->value(), 2);
+        Click(Child<QPushButton>(dialog, "OKBtn"));
+    });
+    const Settings saved = Reload();
+    EXPECT_EQ(saved.CreatureProperties[0].MinEnergy, 300);
+    EXPECT_EQ(saved.CreatureProperties[0].BirthEnergy, 300);
+    EXPECT_EQ(saved.CreatureProperties[2].BirthEnergy, 2);
+    EXPECT_EQ(saved.CreatureProperties[2].MinEnergy, 5);
+}
+
 }  // namespace
 }  // namespace tavones

@@ -1,0 +1,147 @@
+#include "saver/SceneDamage.h"
+
+#include <algorithm>
+
+namespace tavones {
+
+void SceneDamage::Reset(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    columns_ = (width_ + TileSize - 1) / TileSize;
+    rows_ = (height_ + TileSize - 1) / TileSize;
+    for (Frame& f : frames_) {
+        f.Ops.clear();
+        f.Start.clear();
+        f.Entries.clear();
+    }
+    all_ = true;
+}
+
+std::vector<DrawOp>& SceneDamage::BeginFrame() {
+    current_ ^= 1;
+    frames_[current_].Ops.clear();
+    return frames_[current_].Ops;
+}
+
+void SceneDamage::TileRange(const Rect& box, int& x0, int& y0, int& x1, int& y1) const {
+    x0 = std::max(box.Left, 0) / TileSize;
+    y0 = std::max(box.Top, 0) / TileSize;
+    x1 = std::min((std::min(box.Right, width_) + TileSize - 1) / TileSize, columns_);
+    y1 = std::min((std::min(box.Bottom, height_) + TileSize - 1) / TileSize, rows_);
+}
+
+void SceneDamage::Index(Frame& frame) {
+    const auto tiles = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    frame.Start.assign(tiles + 1, 0);
+    int x0, y0, x1, y1;
+    for (const DrawOp& op : frame.Ops) {
+        TileRange(op.Box, x0, y0, x1, y1);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) ++frame.Start[static_cast<std::size_t>(y * columns_ + x) + 1];
+    }
+    for (std::size_t t = 0; t < tiles; ++t) frame.Start[t + 1] += frame.Start[t];
+    frame.Entries.resize(frame.Start[tiles]);
+    // Filled from each tile's end backwards, last operation first, so that
+    // Start ends up where it began and each list is in drawing order.
+    for (std::size_t i = frame.Ops.size(); i-- > 0;) {
+        TileRange(frame.Ops[i].Box, x0, y0, x1, y1);
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const auto t = static_cast<std::size_t>(y * columns_ + x);
+                frame.Entries[--frame.Start[t + 1]] = static_cast<std::uint32_t>(i);
+            }
+        }
+    }
+    // Start[t + 1] now holds tile t's first entry; shift back by one tile.
+    for (std::size_t t = 0; t < tiles; ++t) frame.Start[t] = frame.Start[t + 1];
+    frame.Start[tiles] = static_cast<std::uint32_t>(frame.Entries.size());
+}
+
+bool SceneDamage::TileChanged(int tile) const {
+    const Frame& now = frames_[current_];
+    const Frame& last = frames_[current_ ^ 1];
+    const auto t = static_cast<std::size_t>(tile);
+    const std::uint32_t n = now.Start[t + 1] - now.Start[t];
+    if (n != last.Start[t + 1] - last.Start[t]) return true;
+    for (std::uint32_t k = 0; k < n; ++k) {
+        if (!(now.Ops[now.Entries[now.Start[t] + k]] == last.Ops[last.Entries[last.Start[t] + k]])) return true;
+    }
+    return false;
+}
+
+const std::vector<Rect>& SceneDamage::FinishFrame() {
+    Frame& now = frames_[current_];
+    Index(now);
+    rects_.clear();
+    const Frame& last = frames_[current_ ^ 1];
+    allDirty_ = all_ || last.Start.size() != now.Start.size();
+    all_ = false;
+    if (allDirty_) {
+        if (width_ > 0 && height_ > 0) rects_.push_back({0, 0, width_, height_});
+        return rects_;
+    }
+    dirty_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+    for (int t = 0; t < columns_ * rows_; ++t) dirty_[static_cast<std::size_t>(t)] = TileChanged(t) ? 1 : 0;
+    MergeDirtyTiles();
+    return rects_;
+}
+
+void SceneDamage::MergeDirtyTiles() {
+    // Runs of dirty tiles along each row; a run exactly below one of the
+    // row above extends its rectangle downwards.
+    struct Run {
+        int C0, C1;
+        std::size_t RectIndex;
+    };
+    std::vector<Run> above, here;
+    for (int r = 0; r < rows_; ++r) {
+        here.clear();
+        std::size_t a = 0;
+        const std::uint8_t* row = dirty_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_);
+        for (int c = 0; c < columns_;) {
+            if (row[c] == 0) {
+                ++c;
+                continue;
+            }
+            const int c0 = c;
+            while (c < columns_ && row[c] != 0) ++c;
+            while (a < above.size() && above[a].C0 < c0) ++a;
+            const int bottom = std::min((r + 1) * TileSize, height_);
+            if (a < above.size() && above[a].C0 == c0 && above[a].C1 == c) {
+                rects_[above[a].RectIndex].Bottom = bottom;
+                here.push_back({c0, c, above[a].RectIndex});
+            } else {
+                rects_.push_back({c0 * TileSize, r * TileSize, std::min(c * TileSize, width_), bottom});
+                here.push_back({c0, c, rects_.size() - 1});
+            }
+        }
+        std::swap(above, here);
+    }
+}
+
+void SceneDamage::OpsMeeting(const Rect& rect, std::vector<std::uint32_t>& out) {
+    out.clear();
+    const Frame& now = frames_[current_];
+    if (now.Start.empty()) return;
+    if (seen_.size() < now.Ops.size()) seen_.resize(now.Ops.size(), 0);
+    if (++query_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        query_ = 1;
+    }
+    int x0, y0, x1, y1;
+    TileRange(rect, x0, y0, x1, y1);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const auto t = static_cast<std::size_t>(y * columns_ + x);
+            for (std::uint32_t k = now.Start[t]; k < now.Start[t + 1]; ++k) {
+                const std::uint32_t i = now.Entries[k];
+                if (seen_[i] == query_) continue;
+                seen_[i] = query_;
+                out.push_back(i);
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+}
+
+}  // namespace tavones

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gfx/DrawOp.h"
+#include "gfx/Rect.h"
+
+namespace tavones {
+
+// What one frame of the scene changes against the frame before it. Each
+// frame's drawing is recorded (DrawOp) and sorted into square tiles by the
+// boxes of pixels the operations may change. A tile's pixels follow from the
+// background and from the operations that reach it, in order: a tile whose
+// list equals the last frame's holds the same pixels, and every other tile
+// is redrawn. Dirty tiles are merged into rectangles.
+class SceneDamage {
+public:
+    static constexpr int TileSize = 16;
+
+    // A scene of this size; the next frame is dirty everywhere.
+    void Reset(int width, int height);
+    // The next frame is dirty everywhere (new colours, pictures, a buffer
+    // whose pixels are unknown).
+    void MarkAll() { all_ = true; }
+
+    // Starts a frame: the list to record its drawing into, empty.
+    std::vector<DrawOp>& BeginFrame();
+    // Compares the recorded frame with the last one and gives the
+    // rectangles to redraw, in scene coordinates, disjoint; AllDirty() tells
+    // when they are the whole scene. The frame becomes the last one.
+    const std::vector<Rect>& FinishFrame();
+    bool AllDirty() const { return allDirty_; }
+
+    // The frame's operations (after FinishFrame) and the indexes of those
+    // whose boxes meet `rect`, in drawing order.
+    const std::vector<DrawOp>& Ops() const { return frames_[current_].Ops; }
+    void OpsMeeting(const Rect& rect, std::vector<std::uint32_t>& out);
+
+private:
+    struct Frame {
+        std::vector<DrawOp> Ops;
+        // Tile t's operations are Entries[Start[t]] .. Entries[Start[t + 1]].
+        std::vector<std::uint32_t> Start;
+        std::vector<std::uint32_t> Entries;
+    };
+    // The tile columns and rows a box covers, clipped to the scene.
+    void TileRange(const Rect& box, int& x0, int& y0, int& x1, int& y1) const;
+    void Index(Frame& frame);
+    bool TileChanged(int tile) const;
+    void MergeDirtyTiles();
+
+    int width_ = 0;
+    int height_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
+    bool all_ = true;
+    bool allDirty_ = true;
+    Frame frames_[2];
+    int current_ = 0;
+    std::vector<std::uint8_t> dirty_;
+    std::vector<Rect> rects_;
+    std::vector<std::uint32_t> seen_;  // per operation: the last query that listed it
+    std::uint32_t query_ = 0;
+};
+
+}  // namespace tavones
