@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tavones {
@@ -13,7 +12,7 @@ namespace tavones {
 // and even unreadable lines survive it.
 //
 // Format (UTF-8, lines end in LF, or CRLF when the file's first line does; a
-// leading byte-order mark is read and dropped):
+// leading byte-order mark is kept apart and written back):
 //   [Section Name]
 //   Value Name=text
 //   ; or # starts a comment line
@@ -30,6 +29,12 @@ class IniDocument {
 public:
     // Never fails: lines it cannot read are kept as they are and ignored.
     static IniDocument Parse(std::string_view text);
+    // Reads `text` in place of what the document held, reusing its memory: a
+    // store that reads its file again for every load and save allocates little.
+    void Read(std::string text);
+    // True when the document is what Read(text) would make of `text`: read
+    // from it, with no Set since. A store then need not read it again.
+    bool IsReadOf(std::string_view text) const;
     std::string Serialize() const;
 
     // The value's text, or null when the section or value does not exist.
@@ -49,46 +54,86 @@ public:
     static std::string EncodeValue(std::string_view value);
 
 private:
-    enum class LineKind : unsigned char { Other, Section, Value };
-    static constexpr std::size_t NoLine = static_cast<std::size_t>(-1);
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
-    // Kept small: a settings file may hold millions of (junk) lines.
-    struct Line {
-        std::size_t Offset = 0;  // the line as read: text_[Offset, Offset + Length)
+    // A name kept as an offset, so that copies and moves of the document
+    // need no fixing: in the text as read, or in names_ when written by Set.
+    struct NameRef {
+        std::size_t Offset = 0;
         std::size_t Length = 0;
-        LineKind Kind = LineKind::Other;
-        bool Removed = false;
-        std::size_t Value = NoLine;  // Value lines: index into texts_
+        bool Written = false;
     };
-    struct ValueText {
-        std::string Value;    // the decoded text
-        std::string Rebuilt;  // the line as it is written after a change
-        bool Changed = false;
+    // A value line as read: text_[Offset, Offset + Length), its LF not included.
+    struct ValueLine {
+        std::size_t Offset = 0;
+        std::size_t Length = 0;
+        std::size_t Value = 0;  // index into values_
     };
-    struct SectionInfo {
-        std::string Name;
-        std::size_t LastLine = NoLine;  // where new values go after; NoLine for a new section
-        std::vector<ValueText> Added;   // new values, written after LastLine
-    };
-    struct ValueLocation {
+    // One per section and folded name; of duplicate lines the last one counts.
+    struct Value {
+        std::string Text;  // decoded
+        NameRef Name;      // as first read, or as last written when Changed
         std::size_t Section = 0;
-        bool Added = false;                // Index is into the section's Added values
-        std::size_t Index = 0;             // else into lines_
-        std::vector<std::size_t> Earlier;  // earlier duplicates in lines_, dropped on Set
+        std::size_t Line = None;       // the line that counts (lines_); None for a new value
+        std::size_t NextAdded = None;  // the section's next new value
+        bool Written = false;          // by Set: earlier duplicate lines are dropped
+        bool Changed = false;          // the line is written anew from Name and Text
+    };
+    struct Section {
+        NameRef Name;                 // as first read or written
+        std::size_t InsertAt = None;  // where new values go, just after its last line; None for a new section
+        std::size_t FirstAdded = None;
+        std::size_t LastAdded = None;
     };
 
-    static std::string ValueKey(std::string_view section, std::string_view name);
-    std::size_t SectionIndex(std::string_view name, bool create);
-    void AppendLine(std::string& out, std::size_t index) const;
+    // Open addressing over entry numbers, keyed by a hash of folded names:
+    // lookups build no strings, and growing reads only the slots.
+    class NameIndex {
+    public:
+        // Empties the index, with room for `entries` at least.
+        void Clear(std::size_t entries);
+        // The entry with this hash that `matches`, or None.
+        template <class Matches>
+        std::size_t Find(std::size_t hash, const Matches& matches) const;
+        // `entry` must not be there yet.
+        void Insert(std::size_t hash, std::size_t entry);
+
+    private:
+        struct Slot {
+            std::size_t Hash = 0;
+            std::size_t Entry = None;
+        };
+        void Grow(std::size_t slots);
+        std::vector<Slot> slots_;  // a power of two, at most half full
+        std::size_t count_ = 0;
+    };
+
+    std::string_view NameOf(const NameRef& name) const;
+    NameRef KeepName(std::string_view name);
+    std::size_t FindSection(std::string_view name, std::size_t hash) const;
+    std::size_t FindValue(std::size_t section, std::string_view name, std::size_t hash) const;
+    std::size_t AddSection(NameRef name, std::size_t hash);
+    // A new value, its text's memory reused where possible: its index.
+    std::size_t NewValue(NameRef name, std::size_t section);
+    void AppendValueLine(std::string& out, const Value& value) const;
+    void AppendAdded(std::string& out, const Section& section) const;
 
     std::string text_;  // the file as read, without its byte-order mark
-    std::string newline_ = "\n";
-    bool byteOrderMark_ = false;
-    std::vector<Line> lines_;
-    std::vector<ValueText> texts_;
-    std::vector<SectionInfo> sections_;                            // in order of first appearance
-    std::unordered_map<std::string, std::size_t> sectionsByName_;  // folded name -> sections_
-    std::unordered_map<std::string, ValueLocation> values_;        // folded section '\n' folded name
+    std::string_view newline_ = "\n";
+    bool byteOrderMark_ = false;    // the text as read started with one
+    bool set_ = false;              // Set has changed the document since it was read
+    std::string names_;             // names written by Set, one after another
+    std::vector<ValueLine> lines_;  // the value lines, in the order of the text
+    std::vector<Value> values_;     // the first valueCount_; the rest are kept for their memory
+    std::size_t valueCount_ = 0;
+    std::vector<Section> sections_;  // in order of first appearance
+    NameIndex sectionIndex_;
+    NameIndex valueIndex_;
+    std::size_t addedBytes_ = 0;  // about what Set adds to the text, to size a save
+    // The section of the last Set, as it was named: a save writes a section's
+    // values one after another.
+    std::string lastSectionName_;
+    std::size_t lastSection_ = None;
 };
 
 }  // namespace tavones

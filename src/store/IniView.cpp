@@ -1,21 +1,26 @@
 #include "store/IniView.h"
 
+#include <charconv>
+#include <utility>
+
 #include "store/SettingsError.h"
 #include "util/Text.h"
 
 namespace tavones {
 
 std::optional<std::string> IniView::ReadText(std::string_view section, std::string_view name) const {
-    const auto value = store_.Find(section, name);
+    auto value = store_.Find(section, name);
     if (!value) return std::nullopt;
     if (value->ValueType == StoredValue::Type::Other)
         throw SettingsError("Invalid data type for '" + std::string(name) + "'");
     const auto nul = value->Data.find('\0');
-    return nul == std::string::npos ? value->Data : value->Data.substr(0, nul);
+    if (nul != std::string::npos) value->Data.resize(nul);
+    return std::move(value->Data);
 }
 
 std::string IniView::ReadString(std::string_view section, std::string_view name, std::string_view fallback) const {
-    return ReadText(section, name).value_or(std::string(fallback));
+    auto text = ReadText(section, name);
+    return text ? std::move(*text) : std::string(fallback);
 }
 
 std::int32_t IniView::ReadInteger(std::string_view section, std::string_view name, std::int32_t fallback) const {
@@ -33,7 +38,9 @@ void IniView::WriteString(std::string_view section, std::string_view name, std::
 }
 
 void IniView::WriteInteger(std::string_view section, std::string_view name, std::int32_t value) {
-    WriteString(section, name, std::to_string(value));
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    WriteString(section, name, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
 }
 
 void IniView::WriteBool(std::string_view section, std::string_view name, bool value) {

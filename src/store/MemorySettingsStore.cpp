@@ -7,32 +7,37 @@
 
 namespace tavones {
 
+bool MemorySettingsStore::FoldedLess::operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(LowerAscii(x)) < static_cast<unsigned char>(LowerAscii(y));
+    });
+}
+
 const MemorySettingsStore::Section* MemorySettingsStore::FindSection(std::string_view section) const {
-    const auto found = sections_.find(FoldAsciiCase(section));
+    const auto found = sections_.find(section);
     return found == sections_.end() ? nullptr : &found->second;
 }
 
 MemorySettingsStore::Section& MemorySettingsStore::SectionFor(std::string_view section) {
-    auto& entry = sections_[FoldAsciiCase(section)];
-    if (entry.Name.empty()) entry.Name = std::string(section);
-    return entry;
+    auto found = sections_.find(section);
+    if (found == sections_.end()) found = sections_.emplace(FoldAsciiCase(section), Section{}).first;
+    if (found->second.Name.empty()) found->second.Name = std::string(section);
+    return found->second;
 }
 
 std::optional<StoredValue> MemorySettingsStore::Find(std::string_view section, std::string_view name) const {
     const Section* found = FindSection(section);
     if (found == nullptr) return std::nullopt;
-    const std::string folded = FoldAsciiCase(name);
     for (const auto& [valueName, value] : found->Values) {
-        if (FoldAsciiCase(valueName) == folded) return value;
+        if (EqualsIgnoringAsciiCase(valueName, name)) return value;
     }
     return std::nullopt;
 }
 
 void MemorySettingsStore::Put(std::string_view section, std::string_view name, StoredValue value) {
     Section& target = SectionFor(section);
-    const std::string folded = FoldAsciiCase(name);
     for (auto& [valueName, stored] : target.Values) {
-        if (FoldAsciiCase(valueName) == folded) {
+        if (EqualsIgnoringAsciiCase(valueName, name)) {
             stored = std::move(value);
             return;
         }
@@ -41,12 +46,13 @@ void MemorySettingsStore::Put(std::string_view section, std::string_view name, S
 }
 
 void MemorySettingsStore::Write(std::string_view section, std::string_view name, std::string_view text) {
-    const std::string foldedSection = FoldAsciiCase(section);
     if (FindSection(section) == nullptr &&
-        std::find(failingSections_.begin(), failingSections_.end(), foldedSection) != failingSections_.end())
+        std::any_of(failingSections_.begin(), failingSections_.end(),
+                    [&](const std::string& failing) { return EqualsIgnoringAsciiCase(failing, section); }))
         throw SettingsError("Failed to create key " + std::string(section));
-    const std::pair<std::string, std::string> key(foldedSection, FoldAsciiCase(name));
-    if (std::find(failingValues_.begin(), failingValues_.end(), key) != failingValues_.end()) {
+    if (std::any_of(failingValues_.begin(), failingValues_.end(), [&](const auto& failing) {
+            return EqualsIgnoringAsciiCase(failing.first, section) && EqualsIgnoringAsciiCase(failing.second, name);
+        })) {
         SectionFor(section);  // the section was made before the value failed
         throw SettingsError("Failed to set data for '" + std::string(name) + "'");
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,10 +41,16 @@ private:
         std::string Name;
         std::vector<std::pair<std::string, StoredValue>> Values;  // in first-stored order
     };
+    // Orders names as their folded forms do, without making them.
+    struct FoldedLess {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
     Section& SectionFor(std::string_view section);
     const Section* FindSection(std::string_view section) const;
 
-    std::map<std::string, Section> sections_;  // by folded name
+    std::map<std::string, Section, FoldedLess> sections_;  // by folded name
     std::vector<std::string> failingSections_;
     std::vector<std::pair<std::string, std::string>> failingValues_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "gfx/Color.h"
@@ -32,9 +33,9 @@ void SetNumber(Record& record, const SettingField<Record>& field, std::int32_t v
         record.** p = static_cast<TColor>(value);
 }
 
-// The text of a text field; empty for number fields.
+// The text of a text field, valid while the record is; empty for number fields.
 template <class Record>
-std::string GetText(const Record& record, const SettingField<Record>& field) {
+std::string_view GetText(const Record& record, const SettingField<Record>& field) {
     if (const auto* p = std::get_if<std::string Record::*>(&field)) return record.**p;
     return {};
 }

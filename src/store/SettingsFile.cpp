@@ -1,5 +1,7 @@
 #include "store/SettingsFile.h"
 
+#include <utility>
+
 #include "store/SettingsError.h"
 
 namespace tavones {
@@ -31,7 +33,7 @@ SettingsFile::SettingsFile(std::string path, FileSystem& fileSystem)
 void SettingsFile::BeginLoad() {
     std::string contents;
     if (fileSystem_.ReadFile(path_, MaxFileSize, contents) != FileSystem::ReadResult::Read) contents.clear();
-    document_ = IniDocument::Parse(contents);
+    document_.Read(std::move(contents));
 }
 
 std::optional<StoredValue> SettingsFile::Find(std::string_view section, std::string_view name) const {
@@ -44,12 +46,14 @@ void SettingsFile::BeginSave() {
     std::string contents;
     const auto result = fileSystem_.ReadFile(path_, MaxFileSize, contents);
     if (result == FileSystem::ReadResult::Failed) throw SettingsError("Failed to set data for '" + path_ + "'");
-    document_ = IniDocument::Parse(contents);
+    // A save right after a load of the same file starts from what the load read.
+    if (!document_.IsReadOf(contents)) document_.Read(std::move(contents));
 }
 
 void SettingsFile::Write(std::string_view section, std::string_view name, std::string_view text) {
+    if (document_.Set(section, name, text)) return;
     if (!IniDocument::ValidSectionName(section)) throw SettingsError("Failed to create key " + std::string(section));
-    if (!document_.Set(section, name, text)) throw SettingsError("Failed to set data for '" + std::string(name) + "'");
+    throw SettingsError("Failed to set data for '" + std::string(name) + "'");
 }
 
 void SettingsFile::EndSave() {
@@ -59,21 +63,21 @@ void SettingsFile::EndSave() {
     const std::string failedFolder = fileSystem_.CreateFolders(folder);
     if (!failedFolder.empty()) throw SettingsError("Failed to create key " + failedFolder);
 
-    const std::string failed = "Failed to set data for '" + path_ + "'";
+    const auto failed = [this] { return SettingsError("Failed to set data for '" + path_ + "'"); };
     // The owner's write bit, not whether a write would succeed: the owner
     // made the file read-only, and root could replace it anyway.
     const std::optional<std::uint32_t> oldMode = fileSystem_.FileMode(target);
-    if (oldMode && (*oldMode & OwnerWrite) == 0) throw SettingsError(failed);
+    if (oldMode && (*oldMode & OwnerWrite) == 0) throw failed();
     std::string temporary;
     const int fd = fileSystem_.CreateTemporary(folder, "." + FileNameOf(target) + ".", temporary);
-    if (fd < 0) throw SettingsError(failed);
+    if (fd < 0) throw failed();
     const std::string text = document_.Serialize();
     const bool written = fileSystem_.Write(fd, text.data(), text.size());
     const bool modeSet = fileSystem_.SetMode(fd, oldMode ? *oldMode & PermissionBits : NewFileMode);
     const bool synced = fileSystem_.SyncAndClose(fd);
     if (!written || !modeSet || !synced || !fileSystem_.Rename(temporary, target)) {
         fileSystem_.Remove(temporary);
-        throw SettingsError(failed);
+        throw failed();
     }
     fileSystem_.SyncFolder(folder);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "store/IniDocument.h"
+#include "util/Ascii.h"
 
 namespace tavones {
 namespace {
@@ -161,6 +163,126 @@ TEST(IniDocument, SavingKeepsWhatItDoesNotWrite) {
               "\n"
               "[1 Properties]\n"
               "Display Name=Ant\n");
+}
+
+TEST(IniDocument, WritesLandWhereTheFileHasThem) {
+    // Where a save puts changed, new and dropped lines, and which line ending
+    // and spelling they get.
+    struct Write {
+        const char* section;
+        const char* name;
+        const char* value;
+    };
+    struct Case {
+        const char* what;
+        std::string before;
+        std::vector<Write> writes;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"nothing written", "x\n[a]\ny = 1\r\nlast", {}, "x\n[a]\ny = 1\r\nlast\n"},
+        {"byte-order mark kept", "\xEF\xBB\xBF[a]\nx=1\n", {{"a", "y", "2"}}, "\xEF\xBB\xBF[a]\nx=1\ny=2\n"},
+        {"unchanged keeps spacing", "[a]\n x = 1 \n", {{"a", "x", "1"}}, "[a]\n x = 1 \n"},
+        {"changed in place", "[a]\nx=1\ny=2\n", {{"a", "x", "3"}}, "[a]\nx=3\ny=2\n"},
+        {"last line without LF", "[a]\nx=1", {{"a", "x", "2"}}, "[a]\nx=2\n"},
+        {"new after a last line without LF", "[a]\nx=1", {{"a", "y", "2"}}, "[a]\nx=1\ny=2\n"},
+        {"new after a bare header", "[a]", {{"a", "x", "1"}}, "[a]\nx=1\n"},
+        {"new after the section's last value, not its comments",
+         "[a]\nx=1\n; note\n\n[b]\n",
+         {{"a", "y", "2"}, {"b", "z", "3"}, {"a", "w", "4"}},
+         "[a]\nx=1\ny=2\nw=4\n; note\n\n[b]\nz=3\n"},
+        {"CRLF from the first line", "[a]\r\nx=1\r\n", {{"a", "x", "2"}, {"a", "y", "3"}}, "[a]\r\nx=2\r\ny=3\r\n"},
+        {"LF from the first line", "[a]\nx=1\r\ny=1\r\n", {{"a", "x", "2"}}, "[a]\nx=2\ny=1\r\n"},
+        {"the written spelling", "[a]\nX=1\n", {{"A", "x", "2"}, {"a", "X", "2"}}, "[a]\nx=2\n"},
+        {"set back is still rewritten", "[a]\nx = 1\n", {{"a", "x", "2"}, {"a", "x", "1"}}, "[a]\nx=1\n"},
+        {"earlier duplicates dropped", "[a]\nx=1\nx=2\ny=0\nX=2\n", {{"a", "x", "2"}}, "[a]\ny=0\nX=2\n"},
+        {"duplicates kept when not written", "[a]\nx=1\nx=2\n", {{"a", "y", "0"}}, "[a]\nx=1\nx=2\ny=0\n"},
+        {"a section that appears twice",
+         "[a]\nx=1\n[b]\n[A]\nx=2\n[b]\n",
+         {{"a", "x", "3"}, {"a", "y", "4"}},
+         "[a]\n[b]\n[A]\nx=3\ny=4\n[b]\n"},
+        {"values under a broken header are not the section's",
+         "[a]\n[a\nx=1\n",
+         {{"a", "x", "2"}},
+         "[a]\nx=2\n[a\nx=1\n"},
+        {"new sections at the end, after a blank line",
+         "[a]\nx=1",
+         {{"New", "y", "1"}, {"a", "x", "2"}, {"new", "Z", "2"}, {"Other", "w", ""}},
+         "[a]\nx=2\n\n[New]\ny=1\nZ=2\n\n[Other]\nw=\n"},
+        {"no second blank line", "; c\r\n\r\n", {{"b", "y", "1"}}, "; c\r\n\r\n[b]\r\ny=1\r\n"},
+        {"an empty file", "", {{"b", "y", "1"}}, "[b]\ny=1\n"},
+        {"a new value written twice", "", {{"b", "y", "1"}, {"b", "Y", "2"}}, "[b]\nY=2\n"},
+        {"quoted when needed",
+         "[a]\nx=\"\\x41\"\n",
+         {{"a", "x", " A"}, {"a", "y", "\t"}},
+         "[a]\nx=\" A\"\ny=\"\\t\"\n"},
+    };
+    for (const auto& c : cases) {
+        IniDocument doc = IniDocument::Parse(c.before);
+        for (const auto& w : c.writes) ASSERT_TRUE(doc.Set(w.section, w.name, w.value)) << c.what;
+        EXPECT_EQ(doc.Serialize(), c.after) << c.what;
+        // The last write of a name is what the document and the file read back.
+        const IniDocument read = IniDocument::Parse(c.after);
+        for (const auto& w : c.writes) {
+            std::string last;
+            for (const auto& later : c.writes) {
+                if (EqualsIgnoringAsciiCase(later.section, w.section) && EqualsIgnoringAsciiCase(later.name, w.name))
+                    last = later.value;
+            }
+            EXPECT_EQ(ValueOf(doc, w.section, w.name), last) << c.what << ": " << w.name;
+            EXPECT_EQ(ValueOf(read, w.section, w.name), last) << c.what << ": " << w.name;
+        }
+    }
+}
+
+TEST(IniDocument, NamesMatchIgnoringAsciiCaseOnly) {
+    // Long and short names, differences at every place of the name, and
+    // bytes that are one case bit apart without being letters.
+    struct Case {
+        std::string stored;
+        std::string asked;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Timer Tick", "TIMER TICK", true},
+        {"a", "A", true},
+        {"Z", "z", true},
+        {"12345678", "12345678", true},
+        {"abcdefgH", "ABCDEFGh", true},
+        {"abcdefghI", "ABCDEFGHi", true},
+        {"Maximum Number Of Creatures", "mAXIMUM nUMBER oF cREATURES", true},
+        {"Maximum Number Of Creatures", "Maximum Number Of CreatureZ", false},
+        {"Maximum Number Of Creatures", "Maximum Number Of Creature", false},
+        {"Maximum Number Of Creatures", "Xaximum Number Of Creatures", false},
+        {"abcdefghi", "abcdefghj", false},
+        {"abcdefgh", "abcdefgi", false},
+        {"a", "b", false},
+        {"a", "a ", false},
+        {"x@", "x`", false},
+        {"x[", "x{", false},
+        {"x^", "x~", false},
+        {"\xC1", "\xE1", false},
+        {"caf\xC3\x89", "CAF\xC3\xA9", false},
+        {std::string("a\0b", 3), std::string("A\0B", 3), true},
+        {std::string("a\0", 2), "a", false},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.stored + " / " + c.asked;
+        const IniDocument values = IniDocument::Parse("[s]\n" + c.stored + "=1\n");
+        const std::string* found = values.Find("S", c.asked);
+        EXPECT_EQ(found == nullptr ? "<missing>" : *found, c.same ? "1" : "<missing>") << what;
+
+        const IniDocument sections = IniDocument::Parse("[" + c.stored + "]\nx=1\n");
+        EXPECT_EQ(sections.Find(c.asked, "X") != nullptr, c.same) << what;
+
+        // A write under the asked name replaces the stored value or adds one.
+        IniDocument written = IniDocument::Parse("[s]\n" + c.stored + "=1\n");
+        if (!IniDocument::ValidValueName(c.asked)) continue;
+        ASSERT_TRUE(written.Set("s", c.asked, "2")) << what;
+        const std::string* kept = written.Find("s", c.stored);
+        ASSERT_NE(kept, nullptr) << what;
+        EXPECT_EQ(*kept, c.same ? "2" : "1") << what;
+    }
 }
 
 TEST(IniDocument, RejectsNamesAFileCannotHold) {

@@ -121,6 +121,30 @@ TEST(SettingsFile, ASaveKeepsCommentsAndUnknownValues) {
     EXPECT_NE(text.find("[Other]\r\na=b\r\n\r\n[0 Properties]\r\nGeneset=0\r\n"), std::string::npos);
 }
 
+TEST(SettingsFile, ASaveStartsFromTheFileAsItIsThen) {
+    // A save reads the file again: what changed since the load is kept, and
+    // a first save's writes do not linger in the next one.
+    TempFolder temp;
+    PosixFileSystem fs;
+    const std::string path = temp / "s.ini";
+    TempFolder::Write(path, "[Saver Options]\nTimer Tick=3\n");
+    SettingsFile file(path, fs);
+    Settings settings;
+    LoadSettings(settings, file, 1024);
+    TempFolder::Write(path, "; added by hand\n[Saver Options]\nTimer Tick=3\nMy Note=keep\n");
+    settings.SaverOptions.TimerTick = 9;
+    SaveSettings(settings, file);
+    const std::string first = TempFolder::Read(path);
+    EXPECT_TRUE(first.starts_with("; added by hand\n[Saver Options]\nTimer Tick=9\nMy Note=keep\n")) << first;
+
+    TempFolder::Write(path, "\xEF\xBB\xBF" + first);  // the same text behind a byte-order mark
+    settings.SaverOptions.TimerTick = 8;
+    SaveSettings(settings, file);
+    std::string expected = "\xEF\xBB\xBF" + first;
+    expected.replace(expected.find("Timer Tick=9"), 12, "Timer Tick=8");
+    EXPECT_EQ(TempFolder::Read(path), expected);
+}
+
 TEST(SettingsFile, BadFilesLoadAsWritten) {
     struct Case {
         const char* what;
