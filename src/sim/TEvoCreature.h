@@ -60,6 +60,8 @@ public:
     bool CanMate(const TEvoCreature& other) const;
     bool Eats(const TEvoCreature& other) const;
     tAssessment Assess(TEvoCreature& other);
+    // The same, with Eats(other) known to the caller.
+    tAssessment Assess(TEvoCreature& other, bool eats);
     bool TryBreed(World& world, TEvoCreature& other);
     void Eat(World& world, TEvoCreature& prey);
     void Compete(World& world, TEvoCreature& other);

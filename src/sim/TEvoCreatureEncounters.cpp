@@ -42,10 +42,12 @@ bool TEvoCreature::Eats(const TEvoCreature& other) const {
     return !name.empty() && !list.empty() && list.find(name) != std::string::npos;
 }
 
-tAssessment TEvoCreature::Assess(TEvoCreature& other) {
+tAssessment TEvoCreature::Assess(TEvoCreature& other) { return Assess(other, Eats(other)); }
+
+tAssessment TEvoCreature::Assess(TEvoCreature& other, bool eats) {
     if (other.Activity == tActivity::Dead) return tAssessment::NoInterest;
     if (SameSpecies(other)) return tAssessment::Rival;
-    if (!Eats(other)) return tAssessment::NoInterest;
+    if (!eats) return tAssessment::NoInterest;
     if (IsAdjacent(other)) return tAssessment::FoodInReach;
     HasPrey = SameCreature(Prey, LastPrey);
     if (HasPrey) Prey = &other;

@@ -23,6 +23,14 @@ constexpr int RelayoutInterval = 32;
 
 bool ComesBefore(const TEvoCreature& a, const TEvoCreature& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); }
 
+// The cells are the same or neighbours, as in TEvoCreature::IsAdjacent.
+template <typename A, typename B>
+bool CellsTouch(const A& a, const B& b) {
+    const std::int64_t dx = static_cast<std::int64_t>(a.X) - b.X;
+    const std::int64_t dy = static_cast<std::int64_t>(a.Y) - b.Y;
+    return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+}
+
 bool InRect(const CellRect& r, const TEvoCreature& c) {
     return r.Left <= c.X && c.X <= r.Right && r.Top <= c.Y && c.Y <= r.Bottom;
 }
@@ -194,7 +202,7 @@ void TEvoCreatureList::SortByPosition() {
     const std::size_t n = items_.size();
     indexValid_ = true;
     cells_.Clear();
-    slotSpecies_.resize(n);
+    slots_.resize(n);
     if (n == 0) return;
 
     // One pass over the creatures' memory; the rest works on this copy.
@@ -203,7 +211,7 @@ void TEvoCreatureList::SortByPosition() {
     for (std::size_t i = 0; i < n; ++i) {
         PrefetchAhead(items_, i);
         const TEvoCreature& c = *items_[i];
-        positions_[i] = {c.X, c.Y, static_cast<std::uint8_t>(c.SpeciesIndex())};
+        positions_[i] = {c.X, c.Y, static_cast<std::uint8_t>(c.SpeciesIndex()), c.Sex};
         minX = std::min(minX, c.X);
         maxX = std::max(maxX, c.X);
         minY = std::min(minY, c.Y);
@@ -217,7 +225,7 @@ void TEvoCreatureList::SortByPosition() {
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint32_t to = cells_.Place(positions_[i].X, positions_[i].Y);
             sortBuffer_[to] = std::move(items_[i]);
-            slotSpecies_[to] = positions_[i].Species;
+            slots_[to] = positions_[i];
         }
         cells_.Finish();
         items_.swap(sortBuffer_);
@@ -243,7 +251,10 @@ void TEvoCreatureList::SortByPosition() {
             std::swap(src, dst);
         }
         if (src != &items_) items_.swap(sortBuffer_);
-        for (std::size_t i = 0; i < n; ++i) slotSpecies_[i] = static_cast<std::uint8_t>(items_[i]->SpeciesIndex());
+        for (std::size_t i = 0; i < n; ++i) {
+            const TEvoCreature& c = *items_[i];
+            slots_[i] = {c.X, c.Y, static_cast<std::uint8_t>(c.SpeciesIndex()), c.Sex};
+        }
     }
 }
 
@@ -264,17 +275,19 @@ void TEvoCreatureList::ForEachInRect(const CellRect& rect, Visit&& visit) {
 }
 
 void TEvoCreatureList::ComputeDiet() {
+    // Exactly TEvoCreature::Eats, once per pair of species instead of once
+    // per pair of creatures.
     for (int s = 0; s < SpeciesCount; ++s) {
         const tCreatureProperties& eater = world_.Record(s);
-        auto mask = static_cast<std::uint16_t>(1u << s);
+        unsigned food = 0;
         if (eater.StepSize > 0 && !eater.FoodList.empty()) {
             for (int o = 0; o < SpeciesCount; ++o) {
                 const std::string& name = world_.Record(o).DisplayName;
-                if (!name.empty() && eater.FoodList.find(name) != std::string::npos)
-                    mask = static_cast<std::uint16_t>(mask | (1u << o));
+                if (!name.empty() && eater.FoodList.find(name) != std::string::npos) food |= 1u << o;
             }
         }
-        relevant_[static_cast<std::size_t>(s)] = mask;
+        food_[static_cast<std::size_t>(s)] = static_cast<std::uint16_t>(food);
+        relevant_[static_cast<std::size_t>(s)] = static_cast<std::uint16_t>(food | (1u << s));
     }
 }
 
@@ -294,19 +307,27 @@ void TEvoCreatureList::Turn(std::size_t index) {
         TEvoCreature* chase = nullptr;
         world_.SeenMate = nullptr;
         bool bred = false;
+        const Slot self = slots_[index];
         // Neighbours of a species that is neither c's own nor c's food can
         // neither breed with c, nor fight it, nor feed it: passing over them
         // changes nothing.
-        const unsigned relevant = relevant_[static_cast<std::size_t>(c.SpeciesIndex())];
+        const unsigned relevant = relevant_[self.Species];
+        const unsigned food = food_[self.Species];
         ForEachInRect(c.InfluenceRect(world_), [&](std::size_t j) {
-            if (((relevant >> slotSpecies_[j]) & 1u) == 0) return true;
+            const Slot& s = slots_[j];
+            if (((relevant >> s.Species) & 1u) == 0) return true;
+            const bool sameKind = s.Species == self.Species;
+            // Of c's kind and sex and out of reach: no mate, and a rival it
+            // cannot fight. Passing over it changes nothing either.
+            if (sameKind && s.Sex == self.Sex && !CellsTouch(s, self)) return true;
             TEvoCreature& n = *items_[j];
             if (&n == &c || !n.CanAct()) return true;
-            if (c.TryBreed(world_, n)) {
+            // Only a creature of c's own kind can be a mate.
+            if (sameKind && c.TryBreed(world_, n)) {
                 bred = true;
                 return false;
             }
-            switch (c.Assess(n)) {
+            switch (c.Assess(n, ((food >> s.Species) & 1u) != 0)) {
                 case tAssessment::Rival:
                     c.Compete(world_, n);
                     break;

@@ -63,20 +63,25 @@ private:
     std::vector<std::unique_ptr<TEvoCreature>> items_;
     std::vector<std::unique_ptr<TEvoCreature>> sortBuffer_;
 
-    // The creatures' positions, copied in one pass for the sort.
-    struct Position {
+    // What the encounters read of a creature before they touch it: fixed
+    // from the sort to the end of the encounters (nobody moves, changes kind
+    // or sex in between). Copied in one pass for the sort.
+    struct Slot {
         int X;
         int Y;
         std::uint8_t Species;
+        tSex Sex;
     };
-    std::vector<Position> positions_;
+    std::vector<Slot> positions_;
     CellIndex cells_;
-    std::vector<std::uint8_t> slotSpecies_;
+    // Per list slot, in list order.
+    std::vector<Slot> slots_;
     bool indexValid_ = false;
     bool useCellIndex_ = true;
-    // Per species: the species whose members can matter in its turn (its
-    // own kind and its food), as a bit set.
+    // Per species, as bit sets over species: the ones whose members can
+    // matter in its turn (its own kind and its food), and its food alone.
     std::array<std::uint16_t, SpeciesCount> relevant_{};
+    std::array<std::uint16_t, SpeciesCount> food_{};
     // Relayout: how often, and its scratch storage.
     int stepsSinceRelayout_ = 0;
     std::uint32_t relayoutStamp_ = 0;
