@@ -57,10 +57,11 @@ public:
     void Clear() { valid_ = false; }
     bool Valid() const { return valid_; }
 
-    // Calls visit(slot) for the creatures inside `rect`, columns in
-    // ascending X (the list order), until visit returns false.
-    template <typename Visit>
-    void ForEachInRect(const CellRect& rect, Visit&& visit) const {
+    // Calls run(begin, end) for the creatures inside `rect`: one run of
+    // list slots [begin, end) per column, columns in ascending X (the list
+    // order).
+    template <typename Run>
+    void ForEachRunInRect(const CellRect& rect, Run&& run) const {
         const int x0 = std::max(rect.Left, left_);
         const int x1 = std::min(rect.Right, left_ + cols_ - 1);
         const int y0 = std::max(rect.Top, top_);
@@ -70,9 +71,7 @@ public:
             const std::size_t base = static_cast<std::size_t>(x - left_) * static_cast<std::size_t>(rows_);
             const std::uint32_t begin = start_[base + static_cast<std::size_t>(y0 - top_)];
             const std::uint32_t end = start_[base + static_cast<std::size_t>(y1 - top_) + 1];
-            for (std::uint32_t j = begin; j < end; ++j) {
-                if (!visit(static_cast<std::size_t>(j))) return;
-            }
+            if (begin < end) run(begin, end);
         }
     }
 

@@ -92,13 +92,8 @@ public:
     TEvoCreature* Counterpart = nullptr;
 
 private:
-    friend class TEvoCreatureList;
-
     Serial serial_;
     int speciesIndex_ = 0;
-    // Bookkeeping of the population's memory relayout; no meaning otherwise.
-    TEvoCreature* relocateTo_ = nullptr;
-    std::uint32_t relayoutStamp_ = 0;
 };
 
 }  // namespace tavones

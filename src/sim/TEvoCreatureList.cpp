@@ -18,11 +18,6 @@ void PrefetchAhead(const Items& items, std::size_t i) {
     if (i + PrefetchDistance < items.size()) PrefetchForRead(items[i + PrefetchDistance].get());
 }
 
-// Steps between two relayouts of the creatures in memory.
-constexpr int RelayoutInterval = 32;
-
-bool ComesBefore(const TEvoCreature& a, const TEvoCreature& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); }
-
 // The cells are the same or neighbours, as in TEvoCreature::IsAdjacent.
 template <typename A, typename B>
 bool CellsTouch(const A& a, const B& b) {
@@ -70,13 +65,16 @@ void TEvoCreatureList::DrawAll(CreatureCanvas& canvas) {
 void TEvoCreatureList::Update() {
     // Removal keeps the order of the rest, as removing from the list in
     // place would; a creature removed earlier is already Dead when a later
-    // one acts.
+    // one acts. Acting moves only the actor, so the sort's copy of where
+    // each one stands is taken here, while its memory is at hand.
     std::size_t kept = 0;
+    positions_.resize(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
         PrefetchAhead(items_, i);
         TEvoCreature& c = *items_[i];
         if (c.IsAlive()) {
             c.Act(world_);
+            positions_[kept] = SlotOf(c);
             if (kept != i) items_[kept] = std::move(items_[i]);
             ++kept;
         } else {
@@ -86,12 +84,42 @@ void TEvoCreatureList::Update() {
         }
     }
     items_.resize(kept);
+    positions_.resize(kept);
     // Every creature has acted, so none names a released one any more.
     world_.FreeReleased();
-    SortByPosition();
-    if (++stepsSinceRelayout_ >= RelayoutInterval) {
-        stepsSinceRelayout_ = 0;
-        Relayout();
+    if (useRelayout_) RankHomes();
+    SortGathered(useRelayout_);
+    if (useRelayout_) Relayout();
+}
+
+void TEvoCreatureList::RankHomes() {
+    // The creatures' objects in address order, and each one's place in it.
+    // Since the last relayout the list has only lost creatures and gained
+    // newborns at its end: an ascending run and a short tail, so sorting
+    // the tail and merging is linear in practice.
+    const std::size_t n = items_.size();
+    homes_.resize(n);
+    rankOf_.resize(n);
+    dest_.resize(n);
+    if (n == 0) return;
+    const std::less<const TEvoCreature*> before;
+    std::size_t run = 1;
+    while (run < n && before(items_[run - 1].get(), items_[run].get())) ++run;
+    tail_.clear();
+    for (std::size_t i = run; i < n; ++i) tail_.push_back(static_cast<std::uint32_t>(i));
+    std::sort(tail_.begin(), tail_.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return before(items_[a].get(), items_[b].get()); });
+    std::size_t a = 0;
+    std::size_t b = 0;
+    for (std::size_t r = 0; r < n; ++r) {
+        std::size_t i;
+        if (b == tail_.size() || (a < run && before(items_[a].get(), items_[tail_[b]].get()))) {
+            i = a++;
+        } else {
+            i = tail_[b++];
+        }
+        homes_[r] = items_[i].get();
+        rankOf_[i] = static_cast<std::uint32_t>(r);
     }
 }
 
@@ -101,36 +129,36 @@ void TEvoCreatureList::Relayout() {
     // every neighbour walk close in memory. Unobservable: a creature's
     // identity is its serial, which moves with it. Right after Update every
     // creature has reset its turn, so the only references followed later
-    // are Counterparts, remapped here.
+    // are Counterparts, remapped here. The content of homes_[r] goes to
+    // homes_[dest_[r]]; each cycle of that permutation is followed once.
     const std::size_t n = items_.size();
-    homes_.clear();
-    for (auto& c : items_) homes_.push_back(c.get());
-    std::sort(homes_.begin(), homes_.end(), std::less<TEvoCreature*>());
-    ++relayoutStamp_;
-    for (std::size_t k = 0; k < n; ++k) {
-        items_[k]->relocateTo_ = homes_[k];
-        items_[k]->relayoutStamp_ = relayoutStamp_;
-    }
-    for (auto& c : items_) {
-        TEvoCreature* q = c->Counterpart;
-        if (q != nullptr && q->relayoutStamp_ == relayoutStamp_) c->Counterpart = q->relocateTo_;
-    }
-    // Follow each cycle of the permutation once; an object whose content is
-    // in place points to itself.
-    for (TEvoCreature* start : homes_) {
-        if (start->relocateTo_ == start) continue;
-        TEvoCreature held = *start;
-        TEvoCreature* dest = start->relocateTo_;
-        while (dest != start) {
-            TEvoCreature next = *dest;
-            TEvoCreature* nextDest = dest->relocateTo_;
-            *dest = held;
-            dest->relocateTo_ = dest;
-            held = next;
-            dest = nextDest;
+    const std::less<const TEvoCreature*> before;
+    auto remap = [&](TEvoCreature& content) {
+        TEvoCreature* q = content.Counterpart;
+        if (q == nullptr) return;
+        const auto it = std::lower_bound(homes_.begin(), homes_.end(), q, before);
+        if (it != homes_.end() && *it == q)
+            content.Counterpart = homes_[dest_[static_cast<std::size_t>(it - homes_.begin())]];
+    };
+    moved_.assign(n, 0);
+    for (std::size_t r = 0; r < n; ++r) {
+        if (moved_[r] != 0) continue;
+        moved_[r] = 1;
+        std::size_t k = dest_[r];
+        if (k == r) {
+            remap(*homes_[r]);
+            continue;
         }
-        *start = held;
-        start->relocateTo_ = start;
+        TEvoCreature held = *homes_[r];
+        while (true) {
+            TEvoCreature next = *homes_[k];
+            remap(held);
+            *homes_[k] = held;
+            if (k == r) break;
+            moved_[k] = 1;
+            held = next;
+            k = dest_[k];
+        }
     }
     for (std::size_t k = 0; k < n; ++k) {
         items_[k].release();
@@ -199,79 +227,95 @@ void TEvoCreatureList::SeedPopulation() {
 }
 
 void TEvoCreatureList::SortByPosition() {
+    // One pass over the creatures' memory; the rest works on this copy.
+    const std::size_t n = items_.size();
+    positions_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        PrefetchAhead(items_, i);
+        positions_[i] = SlotOf(*items_[i]);
+    }
+    SortGathered(false);
+}
+
+void TEvoCreatureList::SortGathered(bool relayout) {
     const std::size_t n = items_.size();
     indexValid_ = true;
     cells_.Clear();
     slots_.resize(n);
     if (n == 0) return;
 
-    // One pass over the creatures' memory; the rest works on this copy.
-    positions_.resize(n);
-    int minX = items_[0]->X, maxX = minX, minY = items_[0]->Y, maxY = minY;
-    for (std::size_t i = 0; i < n; ++i) {
-        PrefetchAhead(items_, i);
-        const TEvoCreature& c = *items_[i];
-        positions_[i] = {c.X, c.Y, static_cast<std::uint8_t>(c.SpeciesIndex()), c.Sex};
-        minX = std::min(minX, c.X);
-        maxX = std::max(maxX, c.X);
-        minY = std::min(minY, c.Y);
-        maxY = std::max(maxY, c.Y);
+    int minX = positions_[0].X, maxX = minX, minY = positions_[0].Y, maxY = minY;
+    for (const Slot& p : positions_) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
     }
     sortBuffer_.resize(n);
-
+    auto place = [&](std::size_t i, std::uint32_t to) {
+        sortBuffer_[to] = std::move(items_[i]);
+        slots_[to] = positions_[i];
+        if (relayout) dest_[rankOf_[i]] = to;
+    };
     if (cells_.Count(positions_, minX, maxX, minY, maxY)) {
         // Counting sort by cell: stable, linear, and its offsets are the
         // cell index.
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint32_t to = cells_.Place(positions_[i].X, positions_[i].Y);
-            sortBuffer_[to] = std::move(items_[i]);
-            slots_[to] = positions_[i];
-        }
+        for (std::size_t i = 0; i < n; ++i) place(i, cells_.Place(positions_[i].X, positions_[i].Y));
         cells_.Finish();
-        items_.swap(sortBuffer_);
     } else {
-        // Bottom-up merge sort between the list and the buffer.
-        auto* src = &items_;
-        auto* dst = &sortBuffer_;
+        // Bottom-up merge sort of the list's indices, stable.
+        order_.resize(n);
+        orderBuffer_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
+        auto comesBefore = [&](std::uint32_t a, std::uint32_t b) {
+            const Slot& p = positions_[a];
+            const Slot& q = positions_[b];
+            return p.X < q.X || (p.X == q.X && p.Y < q.Y);
+        };
         for (std::size_t width = 1; width < n; width *= 2) {
             for (std::size_t lo = 0; lo < n; lo += 2 * width) {
                 const std::size_t mid = std::min(lo + width, n);
                 const std::size_t hi = std::min(lo + 2 * width, n);
                 std::size_t a = lo, b = mid, out = lo;
-                while (a < mid && b < hi) {
-                    if (ComesBefore(*(*src)[b], *(*src)[a])) {
-                        (*dst)[out++] = std::move((*src)[b++]);
-                    } else {
-                        (*dst)[out++] = std::move((*src)[a++]);
-                    }
-                }
-                while (a < mid) (*dst)[out++] = std::move((*src)[a++]);
-                while (b < hi) (*dst)[out++] = std::move((*src)[b++]);
+                while (a < mid && b < hi)
+                    orderBuffer_[out++] = comesBefore(order_[b], order_[a]) ? order_[b++] : order_[a++];
+                while (a < mid) orderBuffer_[out++] = order_[a++];
+                while (b < hi) orderBuffer_[out++] = order_[b++];
             }
-            std::swap(src, dst);
+            order_.swap(orderBuffer_);
         }
-        if (src != &items_) items_.swap(sortBuffer_);
-        for (std::size_t i = 0; i < n; ++i) {
-            const TEvoCreature& c = *items_[i];
-            slots_[i] = {c.X, c.Y, static_cast<std::uint8_t>(c.SpeciesIndex()), c.Sex};
-        }
+        for (std::size_t to = 0; to < n; ++to) place(order_[to], static_cast<std::uint32_t>(to));
     }
+    items_.swap(sortBuffer_);
 }
 
-template <typename Visit>
-void TEvoCreatureList::ForEachInRect(const CellRect& rect, Visit&& visit) {
+template <typename Keep>
+void TEvoCreatureList::CollectInRect(const CellRect& rect, Keep&& keep) {
+    std::size_t count = 0;
     if (cells_.Valid() && useCellIndex_) {
-        cells_.ForEachInRect(rect, visit);
-        return;
+        cells_.ForEachRunInRect(rect, [&](std::uint32_t begin, std::uint32_t end) {
+            if (candidates_.size() < count + (end - begin)) candidates_.resize(count + (end - begin));
+            std::uint32_t* out = candidates_.data();
+            for (std::uint32_t j = begin; j < end; ++j) {
+                out[count] = j;
+                count += keep(j) ? 1 : 0;
+            }
+        });
+    } else {
+        // The walk from FindX: it never starts past the first creature of
+        // column rect.Left and stops after the first creature beyond
+        // rect.Right.
+        const std::size_t start = rect.Left < 2 ? 0 : static_cast<std::size_t>(FindX(rect.Left - 1));
+        for (std::size_t j = start; j < items_.size(); ++j) {
+            const TEvoCreature& n = *items_[j];
+            if (InRect(rect, n) && keep(j)) {
+                if (candidates_.size() <= count) candidates_.resize(count + 1);
+                candidates_[count++] = static_cast<std::uint32_t>(j);
+            }
+            if (n.X > rect.Right) break;
+        }
     }
-    // The walk from FindX: it never starts past the first creature of
-    // column rect.Left and stops after the first creature beyond rect.Right.
-    const std::size_t start = rect.Left < 2 ? 0 : static_cast<std::size_t>(FindX(rect.Left - 1));
-    for (std::size_t j = start; j < items_.size(); ++j) {
-        const TEvoCreature& n = *items_[j];
-        if (InRect(rect, n) && !visit(j)) return;
-        if (n.X > rect.Right) return;
-    }
+    candidateCount_ = count;
 }
 
 void TEvoCreatureList::ComputeDiet() {
@@ -308,26 +352,30 @@ void TEvoCreatureList::Turn(std::size_t index) {
         world_.SeenMate = nullptr;
         bool bred = false;
         const Slot self = slots_[index];
-        // Neighbours of a species that is neither c's own nor c's food can
-        // neither breed with c, nor fight it, nor feed it: passing over them
-        // changes nothing.
+        // First, from the slots alone, the neighbours that can matter, in
+        // the order of the walk. A neighbour of a species that is neither
+        // c's own nor c's food can neither breed with c, nor fight it, nor
+        // feed it; one of c's kind and sex out of reach is no mate and a
+        // rival it cannot fight. Passing over them changes nothing.
         const unsigned relevant = relevant_[self.Species];
         const unsigned food = food_[self.Species];
-        ForEachInRect(c.InfluenceRect(world_), [&](std::size_t j) {
+        CollectInRect(c.InfluenceRect(world_), [&](std::size_t j) {
             const Slot& s = slots_[j];
-            if (((relevant >> s.Species) & 1u) == 0) return true;
-            const bool sameKind = s.Species == self.Species;
-            // Of c's kind and sex and out of reach: no mate, and a rival it
-            // cannot fight. Passing over it changes nothing either.
-            if (sameKind && s.Sex == self.Sex && !CellsTouch(s, self)) return true;
+            const bool idleRival = s.Species == self.Species && s.Sex == self.Sex && !CellsTouch(s, self);
+            return ((relevant >> s.Species) & 1u) != 0 && !idleRival;
+        });
+        for (std::size_t k = 0; k < candidateCount_; ++k) PrefetchForRead(items_[candidates_[k]].get());
+        for (std::size_t k = 0; k < candidateCount_; ++k) {
+            const std::size_t j = candidates_[k];
             TEvoCreature& n = *items_[j];
-            if (&n == &c || !n.CanAct()) return true;
+            if (&n == &c || !n.CanAct()) continue;
+            const unsigned species = slots_[j].Species;
             // Only a creature of c's own kind can be a mate.
-            if (sameKind && c.TryBreed(world_, n)) {
+            if (species == self.Species && c.TryBreed(world_, n)) {
                 bred = true;
-                return false;
+                break;
             }
-            switch (c.Assess(n, ((food >> s.Species) & 1u) != 0)) {
+            switch (c.Assess(n, ((food >> species) & 1u) != 0)) {
                 case tAssessment::Rival:
                     c.Compete(world_, n);
                     break;
@@ -340,8 +388,7 @@ void TEvoCreatureList::Turn(std::size_t index) {
                 case tAssessment::NoInterest:
                     break;
             }
-            return true;
-        });
+        }
         if (!bred) {
             if (eatNow != nullptr) {
                 c.Eat(world_, *eatNow);

@@ -50,12 +50,19 @@ public:
     // FindX walk over the list. Both visit the same creatures in the same
     // order; the second serves as the reference in tests.
     void UseCellIndex(bool on) { useCellIndex_ = on; }
+    // Whether Update lays the creatures out in memory in list order (the
+    // default); off serves as the reference in tests.
+    void UseRelayout(bool on) { useRelayout_ = on; }
 
 private:
     void Turn(std::size_t index);
-    template <typename Visit>
-    void ForEachInRect(const CellRect& rect, Visit&& visit);
+    // Puts the list slots inside `rect` for which keep(slot) holds into
+    // candidates_, in walk order.
+    template <typename Keep>
+    void CollectInRect(const CellRect& rect, Keep&& keep);
     void ComputeDiet();
+    void SortGathered(bool relayout);
+    void RankHomes();
     void Relayout();
     void InvalidateIndex() { indexValid_ = false; }
 
@@ -72,20 +79,31 @@ private:
         std::uint8_t Species;
         tSex Sex;
     };
+    static Slot SlotOf(const TEvoCreature& c) { return {c.X, c.Y, static_cast<std::uint8_t>(c.SpeciesIndex()), c.Sex}; }
+    // Per list slot: before the sort, and after it.
     std::vector<Slot> positions_;
-    CellIndex cells_;
-    // Per list slot, in list order.
     std::vector<Slot> slots_;
+    CellIndex cells_;
+    // The merge sort's order, for extents too large for the cell index.
+    std::vector<std::uint32_t> order_;
+    std::vector<std::uint32_t> orderBuffer_;
+    std::vector<std::uint32_t> candidates_;
+    std::size_t candidateCount_ = 0;
     bool indexValid_ = false;
     bool useCellIndex_ = true;
+    bool useRelayout_ = true;
     // Per species, as bit sets over species: the ones whose members can
     // matter in its turn (its own kind and its food), and its food alone.
     std::array<std::uint16_t, SpeciesCount> relevant_{};
     std::array<std::uint16_t, SpeciesCount> food_{};
-    // Relayout: how often, and its scratch storage.
-    int stepsSinceRelayout_ = 0;
-    std::uint32_t relayoutStamp_ = 0;
+    // Relayout: the objects in address order; per list slot before the
+    // sort, its object's place in that order; per place, the slot after the
+    // sort (whose object is the one at that place); scratch storage.
     std::vector<TEvoCreature*> homes_;
+    std::vector<std::uint32_t> rankOf_;
+    std::vector<std::uint32_t> dest_;
+    std::vector<std::uint32_t> tail_;
+    std::vector<std::uint8_t> moved_;
 };
 
 }  // namespace tavones
