@@ -242,6 +242,7 @@ void TEvoCreatureList::SortGathered(bool relayout) {
     indexValid_ = true;
     cells_.Clear();
     slots_.resize(n);
+    slotKinds_.resize(n);
     if (n == 0) return;
 
     int minX = positions_[0].X, maxX = minX, minY = positions_[0].Y, maxY = minY;
@@ -255,6 +256,7 @@ void TEvoCreatureList::SortGathered(bool relayout) {
     auto place = [&](std::size_t i, std::uint32_t to) {
         sortBuffer_[to] = std::move(items_[i]);
         slots_[to] = positions_[i];
+        slotKinds_[to] = KindOf(positions_[i]);
         if (relayout) dest_[rankOf_[i]] = to;
     };
     if (cells_.Count(positions_, minX, maxX, minY, maxY)) {
@@ -289,33 +291,60 @@ void TEvoCreatureList::SortGathered(bool relayout) {
     items_.swap(sortBuffer_);
 }
 
-template <typename Keep>
-void TEvoCreatureList::CollectInRect(const CellRect& rect, Keep&& keep) {
-    std::size_t count = 0;
+void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self, std::uint64_t nearKinds,
+                                         std::uint64_t farKinds) {
+    candidateCount_ = 0;
     if (cells_.Valid() && useCellIndex_) {
-        cells_.ForEachRunInRect(rect, [&](std::uint32_t begin, std::uint32_t end) {
-            if (candidates_.size() < count + (end - begin)) candidates_.resize(count + (end - begin));
-            std::uint32_t* out = candidates_.data();
-            for (std::uint32_t j = begin; j < end; ++j) {
-                out[count] = j;
-                count += keep(j) ? 1 : 0;
+        const CellRect r = cells_.Clip(rect);
+        if (r.Left > r.Right || r.Top > r.Bottom) return;
+        const std::uint32_t* starts = cells_.Starts();
+        const auto top = static_cast<std::size_t>(r.Top - cells_.Top());
+        const auto bottom = static_cast<std::size_t>(r.Bottom - cells_.Top()) + 1;
+        // Every slot collected lies between these two.
+        const std::size_t most = starts[cells_.ColumnBase(r.Right) + bottom] - starts[cells_.ColumnBase(r.Left) + top];
+        if (candidates_.size() < most) candidates_.resize(most);
+        // Locals throughout: the stores below could otherwise alias them.
+        std::uint32_t* out = candidates_.data();
+        const std::uint8_t* kind = slotKinds_.data();
+        const Slot* slot = slots_.data();
+        const std::int64_t selfX = self.X;
+        const auto selfY = static_cast<std::uint32_t>(self.Y);
+        std::size_t base = cells_.ColumnBase(r.Left);
+        const std::size_t columnStep = cells_.ColumnStep();
+        std::size_t count = 0;
+        for (std::int64_t column = r.Left; column <= r.Right; ++column, base += columnStep) {
+            const std::uint32_t begin = starts[base + top];
+            const std::uint32_t end = starts[base + bottom];
+            if (column < selfX - 1 || column > selfX + 1) {
+                for (std::uint32_t j = begin; j < end; ++j) {
+                    out[count] = j;
+                    count += (farKinds >> kind[j]) & 1u;
+                }
+            } else {
+                // A column touching self's: the rows decide.
+                for (std::uint32_t j = begin; j < end; ++j) {
+                    const std::uint32_t dy = static_cast<std::uint32_t>(slot[j].Y) - selfY + 1u;
+                    const std::uint64_t kinds = dy <= 2u ? nearKinds : farKinds;
+                    out[count] = j;
+                    count += (kinds >> kind[j]) & 1u;
+                }
             }
-        });
-    } else {
-        // The walk from FindX: it never starts past the first creature of
-        // column rect.Left and stops after the first creature beyond
-        // rect.Right.
-        const std::size_t start = rect.Left < 2 ? 0 : static_cast<std::size_t>(FindX(rect.Left - 1));
-        for (std::size_t j = start; j < items_.size(); ++j) {
-            const TEvoCreature& n = *items_[j];
-            if (InRect(rect, n) && keep(j)) {
-                if (candidates_.size() <= count) candidates_.resize(count + 1);
-                candidates_[count++] = static_cast<std::uint32_t>(j);
-            }
-            if (n.X > rect.Right) break;
         }
+        candidateCount_ = count;
+        return;
     }
-    candidateCount_ = count;
+    // The walk from FindX: it never starts past the first creature of
+    // column rect.Left and stops after the first creature beyond rect.Right.
+    const std::size_t start = rect.Left < 2 ? 0 : static_cast<std::size_t>(FindX(rect.Left - 1));
+    for (std::size_t j = start; j < items_.size(); ++j) {
+        const TEvoCreature& n = *items_[j];
+        if (n.X > rect.Right) break;
+        if (!InRect(rect, n)) continue;
+        const std::uint64_t kinds = CellsTouch(slots_[j], self) ? nearKinds : farKinds;
+        if (((kinds >> slotKinds_[j]) & 1u) == 0) continue;
+        if (candidates_.size() <= candidateCount_) candidates_.resize(candidateCount_ + 1);
+        candidates_[candidateCount_++] = static_cast<std::uint32_t>(j);
+    }
 }
 
 void TEvoCreatureList::ComputeDiet() {
@@ -331,7 +360,13 @@ void TEvoCreatureList::ComputeDiet() {
             }
         }
         food_[static_cast<std::size_t>(s)] = static_cast<std::uint16_t>(food);
-        relevant_[static_cast<std::size_t>(s)] = static_cast<std::uint16_t>(food | (1u << s));
+        const unsigned relevant = food | (1u << s);
+        std::uint64_t kinds = 0;
+        for (unsigned o = 0; o < SpeciesCount; ++o) {
+            if (((relevant >> o) & 1u) != 0)
+                kinds |= std::uint64_t{(1u << KindsPerSpecies) - 1} << (o * KindsPerSpecies);
+        }
+        relevantKinds_[static_cast<std::size_t>(s)] = kinds;
     }
 }
 
@@ -357,13 +392,14 @@ void TEvoCreatureList::Turn(std::size_t index) {
         // c's own nor c's food can neither breed with c, nor fight it, nor
         // feed it; one of c's kind and sex out of reach is no mate and a
         // rival it cannot fight. Passing over them changes nothing.
-        const unsigned relevant = relevant_[self.Species];
         const unsigned food = food_[self.Species];
-        CollectInRect(c.InfluenceRect(world_), [&](std::size_t j) {
-            const Slot& s = slots_[j];
-            const bool idleRival = s.Species == self.Species && s.Sex == self.Sex && !CellsTouch(s, self);
-            return ((relevant >> s.Species) & 1u) != 0 && !idleRival;
-        });
+        const std::uint64_t nearKinds = relevantKinds_[self.Species];
+        // A sex other than male or female shares its kind with others it
+        // differs from, so only a true sex tells kind and sex apart.
+        const unsigned selfKind = KindOf(self);
+        const std::uint64_t farKinds =
+            selfKind % KindsPerSpecies == 2 ? nearKinds : nearKinds & ~(std::uint64_t{1} << selfKind);
+        CollectNeighbours(c.InfluenceRect(world_), self, nearKinds, farKinds);
         for (std::size_t k = 0; k < candidateCount_; ++k) PrefetchForRead(items_[candidates_[k]].get());
         for (std::size_t k = 0; k < candidateCount_; ++k) {
             const std::size_t j = candidates_[k];

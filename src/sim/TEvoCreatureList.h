@@ -55,21 +55,6 @@ public:
     void UseRelayout(bool on) { useRelayout_ = on; }
 
 private:
-    void Turn(std::size_t index);
-    // Puts the list slots inside `rect` for which keep(slot) holds into
-    // candidates_, in walk order.
-    template <typename Keep>
-    void CollectInRect(const CellRect& rect, Keep&& keep);
-    void ComputeDiet();
-    void SortGathered(bool relayout);
-    void RankHomes();
-    void Relayout();
-    void InvalidateIndex() { indexValid_ = false; }
-
-    World& world_;
-    std::vector<std::unique_ptr<TEvoCreature>> items_;
-    std::vector<std::unique_ptr<TEvoCreature>> sortBuffer_;
-
     // What the encounters read of a creature before they touch it: fixed
     // from the sort to the end of the encounters (nobody moves, changes kind
     // or sex in between). Copied in one pass for the sort.
@@ -80,9 +65,33 @@ private:
         tSex Sex;
     };
     static Slot SlotOf(const TEvoCreature& c) { return {c.X, c.Y, static_cast<std::uint8_t>(c.SpeciesIndex()), c.Sex}; }
+    // Species and sex in one number below 64: male, female, or neither
+    // (never made, but never taken for either).
+    static constexpr unsigned KindsPerSpecies = 3;
+    static unsigned KindOf(const Slot& s) {
+        const unsigned sex = s.Sex == tSex::Male ? 0 : s.Sex == tSex::Female ? 1 : 2;
+        return s.Species * KindsPerSpecies + sex;
+    }
+
+    void Turn(std::size_t index);
+    // Puts into candidates_, in walk order, the list slots inside `rect`
+    // whose kind is one of `nearKinds` (a bit set) when their cell touches
+    // self's, one of `farKinds` otherwise.
+    void CollectNeighbours(const CellRect& rect, const Slot& self, std::uint64_t nearKinds, std::uint64_t farKinds);
+    void ComputeDiet();
+    void SortGathered(bool relayout);
+    void RankHomes();
+    void Relayout();
+    void InvalidateIndex() { indexValid_ = false; }
+
+    World& world_;
+    std::vector<std::unique_ptr<TEvoCreature>> items_;
+    std::vector<std::unique_ptr<TEvoCreature>> sortBuffer_;
+
     // Per list slot: before the sort, and after it.
     std::vector<Slot> positions_;
     std::vector<Slot> slots_;
+    std::vector<std::uint8_t> slotKinds_;
     CellIndex cells_;
     // The merge sort's order, for extents too large for the cell index.
     std::vector<std::uint32_t> order_;
@@ -92,10 +101,11 @@ private:
     bool indexValid_ = false;
     bool useCellIndex_ = true;
     bool useRelayout_ = true;
-    // Per species, as bit sets over species: the ones whose members can
-    // matter in its turn (its own kind and its food), and its food alone.
-    std::array<std::uint16_t, SpeciesCount> relevant_{};
+    // Per species: its food, a bit set over species; the kinds whose
+    // members can matter in its turn (its own species and its food), a bit
+    // set over kinds.
     std::array<std::uint16_t, SpeciesCount> food_{};
+    std::array<std::uint64_t, SpeciesCount> relevantKinds_{};
     // Relayout: the objects in address order; per list slot before the
     // sort, its object's place in that order; per place, the slot after the
     // sort (whose object is the one at that place); scratch storage.

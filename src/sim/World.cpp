@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/Prefetch.h"
+
 namespace tavones {
 
 World::World(Settings& s, RandomGenerator& random, int populationHardLimit)
@@ -42,7 +44,19 @@ std::unique_ptr<TEvoCreature> World::CreateCreature() {
     std::unique_ptr<TEvoCreature> creature = std::move(spare_.back());
     spare_.pop_back();
     *creature = TEvoCreature(nextSerial_++);
+    PrefetchNextCreatures();
     return creature;
+}
+
+void World::PrefetchNextCreatures() const {
+    // The dead wait long in the pool and the spares, so their memory is
+    // cold by the time a birth takes them; births come in bursts, so the
+    // next few are asked for early.
+    constexpr std::size_t Ahead = 4;
+    const std::size_t pooled = std::min(CreaturePool.size(), Ahead);
+    for (std::size_t k = 0; k < pooled; ++k) PrefetchForWrite(CreaturePool[k], sizeof(TEvoCreature));
+    const std::size_t spares = std::min(spare_.size(), Ahead - pooled);
+    for (std::size_t k = 1; k <= spares; ++k) PrefetchForWrite(spare_[spare_.size() - k].get(), sizeof(TEvoCreature));
 }
 
 void World::Free(std::unique_ptr<TEvoCreature> creature) { spare_.push_back(std::move(creature)); }
@@ -54,6 +68,7 @@ std::unique_ptr<TEvoCreature> World::ObtainCreature() {
     creature->Energy = 0;
     creature->Speed = 0;
     creature->Species = nullptr;
+    PrefetchNextCreatures();
     return creature;
 }
 

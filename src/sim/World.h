@@ -102,6 +102,8 @@ public:
     TEvoCreature& Scratch() { return scratch_; }
 
 private:
+    void PrefetchNextCreatures() const;
+
     int populationHardLimit_;
     CensusRow ownCensus_{};
     TEvoCreature::Serial nextSerial_ = 1;
