@@ -42,8 +42,15 @@ public:
     void ResetTurn();
     tSex ChooseSex(World& world) const;
     bool IsMobile() const { return Species->StepSize > 0; }
-    bool IsAlive() const;
-    bool IsAdjacent(const TEvoCreature& other) const;
+    bool IsAlive() const {
+        if (!(Species->MinEnergy < Energy) || Speed == 0) return false;
+        return !IsMobile() || Speed > 0;
+    }
+    bool IsAdjacent(const TEvoCreature& other) const {
+        const std::int64_t dx = static_cast<std::int64_t>(other.X) - X;
+        const std::int64_t dy = static_cast<std::int64_t>(other.Y) - Y;
+        return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && other.Activity != tActivity::Dead;
+    }
     void NewHeading(World& world);
     void Move(World& world);
     void Wander(World& world);
@@ -57,7 +64,10 @@ public:
     bool CanAct() const {
         return Activity == tActivity::Living || Activity == tActivity::BeingEaten || Activity == tActivity::Competing;
     }
-    bool CanMate(const TEvoCreature& other) const;
+    bool CanMate(const TEvoCreature& other) const {
+        return SameSpecies(other) && Sex != other.Sex && Activity != tActivity::Breeding &&
+               other.Activity != tActivity::Breeding;
+    }
     bool Eats(const TEvoCreature& other) const;
     tAssessment Assess(TEvoCreature& other);
     // The same, with Eats(other) known to the caller.

@@ -29,11 +29,6 @@ CellRect TEvoCreature::InfluenceRect(const World& world) const {
     return r;
 }
 
-bool TEvoCreature::CanMate(const TEvoCreature& other) const {
-    return SameSpecies(other) && Sex != other.Sex && Activity != tActivity::Breeding &&
-           other.Activity != tActivity::Breeding;
-}
-
 bool TEvoCreature::Eats(const TEvoCreature& other) const {
     if (!IsMobile()) return false;
     const std::string& name = other.Species->DisplayName;

@@ -87,9 +87,10 @@ void TEvoCreatureList::Update() {
     positions_.resize(kept);
     // Every creature has acted, so none names a released one any more.
     world_.FreeReleased();
-    if (useRelayout_) RankHomes();
-    SortGathered(useRelayout_);
-    if (useRelayout_) Relayout();
+    const bool relayout = items_.size() >= relayoutFrom_;
+    if (relayout) RankHomes();
+    SortGathered(relayout);
+    if (relayout) Relayout();
 }
 
 void TEvoCreatureList::RankHomes() {
@@ -140,8 +141,13 @@ void TEvoCreatureList::Relayout() {
         if (it != homes_.end() && *it == q)
             content.Counterpart = homes_[dest_[static_cast<std::size_t>(it - homes_.begin())]];
     };
+    // Objects are asked for this many steps ahead, along the cycle and
+    // along the address order.
+    constexpr std::size_t Ahead = 8;
+    auto prefetch = [&](std::size_t k) { PrefetchForWrite(homes_[k], sizeof(TEvoCreature)); };
     moved_.assign(n, 0);
     for (std::size_t r = 0; r < n; ++r) {
+        if (r + Ahead < n) prefetch(r + Ahead);
         if (moved_[r] != 0) continue;
         moved_[r] = 1;
         std::size_t k = dest_[r];
@@ -149,8 +155,15 @@ void TEvoCreatureList::Relayout() {
             remap(*homes_[r]);
             continue;
         }
+        std::size_t ahead = k;
+        for (std::size_t a = 0; a < Ahead; ++a) {
+            prefetch(ahead);
+            ahead = dest_[ahead];
+        }
         TEvoCreature held = *homes_[r];
         while (true) {
+            prefetch(ahead);
+            ahead = dest_[ahead];
             TEvoCreature next = *homes_[k];
             remap(held);
             *homes_[k] = held;
@@ -291,8 +304,8 @@ void TEvoCreatureList::SortGathered(bool relayout) {
     items_.swap(sortBuffer_);
 }
 
-void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self, std::uint64_t nearKinds,
-                                         std::uint64_t farKinds) {
+void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self, const KindTable& near,
+                                         const KindTable& far) {
     candidateCount_ = 0;
     if (cells_.Valid() && useCellIndex_) {
         const CellRect r = cells_.Clip(rect);
@@ -318,15 +331,14 @@ void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self,
             if (column < selfX - 1 || column > selfX + 1) {
                 for (std::uint32_t j = begin; j < end; ++j) {
                     out[count] = j;
-                    count += (farKinds >> kind[j]) & 1u;
+                    count += far[kind[j]];
                 }
             } else {
                 // A column touching self's: the rows decide.
                 for (std::uint32_t j = begin; j < end; ++j) {
                     const std::uint32_t dy = static_cast<std::uint32_t>(slot[j].Y) - selfY + 1u;
-                    const std::uint64_t kinds = dy <= 2u ? nearKinds : farKinds;
                     out[count] = j;
-                    count += (kinds >> kind[j]) & 1u;
+                    count += (dy <= 2u ? near : far)[kind[j]];
                 }
             }
         }
@@ -340,8 +352,7 @@ void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self,
         const TEvoCreature& n = *items_[j];
         if (n.X > rect.Right) break;
         if (!InRect(rect, n)) continue;
-        const std::uint64_t kinds = CellsTouch(slots_[j], self) ? nearKinds : farKinds;
-        if (((kinds >> slotKinds_[j]) & 1u) == 0) continue;
+        if ((CellsTouch(slots_[j], self) ? near : far)[slotKinds_[j]] == 0) continue;
         if (candidates_.size() <= candidateCount_) candidates_.resize(candidateCount_ + 1);
         candidates_[candidateCount_++] = static_cast<std::uint32_t>(j);
     }
@@ -360,13 +371,21 @@ void TEvoCreatureList::ComputeDiet() {
             }
         }
         food_[static_cast<std::size_t>(s)] = static_cast<std::uint16_t>(food);
+        // Neighbours of a species that is neither s nor its food can
+        // neither breed with it, nor fight it, nor feed it; one of its own
+        // species and sex out of reach is no mate and a rival it cannot
+        // fight. Passing over either changes nothing. A sex other than male
+        // or female shares its kind with others it differs from, so only a
+        // true sex tells kind and sex apart.
         const unsigned relevant = food | (1u << s);
-        std::uint64_t kinds = 0;
-        for (unsigned o = 0; o < SpeciesCount; ++o) {
-            if (((relevant >> o) & 1u) != 0)
-                kinds |= std::uint64_t{(1u << KindsPerSpecies) - 1} << (o * KindsPerSpecies);
+        KindTable& near = nearKeep_[static_cast<std::size_t>(s)];
+        for (unsigned k = 0; k < KindCount; ++k)
+            near[k] = static_cast<std::uint8_t>((relevant >> (k / KindsPerSpecies)) & 1u);
+        for (unsigned sex = 0; sex < KindsPerSpecies; ++sex) {
+            const unsigned own = static_cast<unsigned>(s) * KindsPerSpecies + sex;
+            farKeep_[own] = near;
+            if (sex != 2) farKeep_[own][own] = 0;
         }
-        relevantKinds_[static_cast<std::size_t>(s)] = kinds;
     }
 }
 
@@ -387,19 +406,10 @@ void TEvoCreatureList::Turn(std::size_t index) {
         world_.SeenMate = nullptr;
         bool bred = false;
         const Slot self = slots_[index];
-        // First, from the slots alone, the neighbours that can matter, in
-        // the order of the walk. A neighbour of a species that is neither
-        // c's own nor c's food can neither breed with c, nor fight it, nor
-        // feed it; one of c's kind and sex out of reach is no mate and a
-        // rival it cannot fight. Passing over them changes nothing.
+        // First, from the slots alone, the neighbours that can matter (see
+        // ComputeDiet), in the order of the walk.
         const unsigned food = food_[self.Species];
-        const std::uint64_t nearKinds = relevantKinds_[self.Species];
-        // A sex other than male or female shares its kind with others it
-        // differs from, so only a true sex tells kind and sex apart.
-        const unsigned selfKind = KindOf(self);
-        const std::uint64_t farKinds =
-            selfKind % KindsPerSpecies == 2 ? nearKinds : nearKinds & ~(std::uint64_t{1} << selfKind);
-        CollectNeighbours(c.InfluenceRect(world_), self, nearKinds, farKinds);
+        CollectNeighbours(c.InfluenceRect(world_), self, nearKeep_[self.Species], farKeep_[KindOf(self)]);
         for (std::size_t k = 0; k < candidateCount_; ++k) PrefetchForRead(items_[candidates_[k]].get());
         for (std::size_t k = 0; k < candidateCount_; ++k) {
             const std::size_t j = candidates_[k];

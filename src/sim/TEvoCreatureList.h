@@ -50,9 +50,12 @@ public:
     // FindX walk over the list. Both visit the same creatures in the same
     // order; the second serves as the reference in tests.
     void UseCellIndex(bool on) { useCellIndex_ = on; }
-    // Whether Update lays the creatures out in memory in list order (the
-    // default); off serves as the reference in tests.
-    void UseRelayout(bool on) { useRelayout_ = on; }
+    // Update lays the creatures out in memory in list order once there are
+    // at least this many: fewer stay in the caches whatever their order, so
+    // laying them out would cost more than it saves. Tests set 0 (always)
+    // or SIZE_MAX (never, the reference).
+    static constexpr std::size_t DefaultRelayoutFrom = 8192;
+    void RelayoutFrom(std::size_t population) { relayoutFrom_ = population; }
 
 private:
     // What the encounters read of a creature before they touch it: fixed
@@ -65,9 +68,12 @@ private:
         tSex Sex;
     };
     static Slot SlotOf(const TEvoCreature& c) { return {c.X, c.Y, static_cast<std::uint8_t>(c.SpeciesIndex()), c.Sex}; }
-    // Species and sex in one number below 64: male, female, or neither
-    // (never made, but never taken for either).
+    // Species and sex in one number: male, female, or neither (never made,
+    // but never taken for either).
     static constexpr unsigned KindsPerSpecies = 3;
+    static constexpr unsigned KindCount = SpeciesCount * KindsPerSpecies;
+    // Per kind of neighbour: 1 if it is to be visited, else 0.
+    using KindTable = std::array<std::uint8_t, KindCount>;
     static unsigned KindOf(const Slot& s) {
         const unsigned sex = s.Sex == tSex::Male ? 0 : s.Sex == tSex::Female ? 1 : 2;
         return s.Species * KindsPerSpecies + sex;
@@ -75,9 +81,8 @@ private:
 
     void Turn(std::size_t index);
     // Puts into candidates_, in walk order, the list slots inside `rect`
-    // whose kind is one of `nearKinds` (a bit set) when their cell touches
-    // self's, one of `farKinds` otherwise.
-    void CollectNeighbours(const CellRect& rect, const Slot& self, std::uint64_t nearKinds, std::uint64_t farKinds);
+    // that `near` admits when their cell touches self's, `far` otherwise.
+    void CollectNeighbours(const CellRect& rect, const Slot& self, const KindTable& near, const KindTable& far);
     void ComputeDiet();
     void SortGathered(bool relayout);
     void RankHomes();
@@ -100,12 +105,13 @@ private:
     std::size_t candidateCount_ = 0;
     bool indexValid_ = false;
     bool useCellIndex_ = true;
-    bool useRelayout_ = true;
-    // Per species: its food, a bit set over species; the kinds whose
-    // members can matter in its turn (its own species and its food), a bit
-    // set over kinds.
+    std::size_t relayoutFrom_ = DefaultRelayoutFrom;
+    // Per species, its food as a bit set over species, and the kinds of
+    // neighbour its members visit when touching them; per kind, the kinds
+    // its members visit further away.
     std::array<std::uint16_t, SpeciesCount> food_{};
-    std::array<std::uint64_t, SpeciesCount> relevantKinds_{};
+    std::array<KindTable, SpeciesCount> nearKeep_{};
+    std::array<KindTable, KindCount> farKeep_{};
     // Relayout: the objects in address order; per list slot before the
     // sort, its object's place in that order; per place, the slot after the
     // sort (whose object is the one at that place); scratch storage.
