@@ -1,6 +1,8 @@
 #include "sim/World.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "util/Prefetch.h"
 
@@ -82,6 +84,37 @@ void World::Release(std::unique_ptr<TEvoCreature> creature) { released_.push_bac
 void World::FreeReleased() {
     for (auto& creature : released_) Free(std::move(creature));
     released_.clear();
+    OrderSpares();
+}
+
+void World::OrderSpares() {
+    // Spares are named by nothing, so which one a birth takes is not
+    // observable; taking them in address order lets the writes of a burst
+    // of births stream through memory instead of missing one by one. They
+    // come back in the order they were taken, a run or two of ascending
+    // addresses (the babies dropped in one piece at admission, the pool's
+    // objects released one by one before), so merging is enough; anything
+    // else is sorted. Kept descending: the back is taken first.
+    const std::greater<const TEvoCreature*> after;
+    auto descending = [&](const std::unique_ptr<TEvoCreature>& a, const std::unique_ptr<TEvoCreature>& b) {
+        return after(a.get(), b.get());
+    };
+    auto ascending = [&](const std::unique_ptr<TEvoCreature>& a, const std::unique_ptr<TEvoCreature>& b) {
+        return after(b.get(), a.get());
+    };
+    const auto begin = spare_.begin();
+    const auto end = spare_.end();
+    if (std::is_sorted(begin, end, descending)) return;
+    const auto second = std::is_sorted_until(begin, end, ascending);
+    if (std::is_sorted(second, end, ascending)) {
+        spareScratch_.resize(spare_.size());
+        std::merge(std::make_move_iterator(begin), std::make_move_iterator(second), std::make_move_iterator(second),
+                   std::make_move_iterator(end), spareScratch_.begin(), ascending);
+        spare_.swap(spareScratch_);
+        std::reverse(spare_.begin(), spare_.end());
+    } else {
+        std::sort(begin, end, descending);
+    }
 }
 
 }  // namespace tavones

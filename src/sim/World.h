@@ -103,6 +103,7 @@ public:
 
 private:
     void PrefetchNextCreatures() const;
+    void OrderSpares();
 
     int populationHardLimit_;
     CensusRow ownCensus_{};
@@ -114,6 +115,7 @@ private:
     // and repopulations allocate nothing; never more than the population's
     // peak.
     std::vector<std::unique_ptr<TEvoCreature>> spare_;
+    std::vector<std::unique_ptr<TEvoCreature>> spareScratch_;
 };
 
 }  // namespace tavones
