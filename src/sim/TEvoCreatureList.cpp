@@ -130,8 +130,8 @@ void TEvoCreatureList::Relayout() {
     // every neighbour walk close in memory. Unobservable: a creature's
     // identity is its serial, which moves with it. Right after Update every
     // creature has reset its turn, so the only references followed later
-    // are Counterparts, remapped here. The content of homes_[r] goes to
-    // homes_[dest_[r]]; each cycle of that permutation is followed once.
+    // are Counterparts, remapped here: the content at homes_[r] goes to
+    // homes_[dest_[r]].
     const std::size_t n = items_.size();
     const std::less<const TEvoCreature*> before;
     auto remap = [&](TEvoCreature& content) {
@@ -141,38 +141,16 @@ void TEvoCreatureList::Relayout() {
         if (it != homes_.end() && *it == q)
             content.Counterpart = homes_[dest_[static_cast<std::size_t>(it - homes_.begin())]];
     };
-    // Objects are asked for this many steps ahead, along the cycle and
-    // along the address order.
-    constexpr std::size_t Ahead = 8;
-    auto prefetch = [&](std::size_t k) { PrefetchForWrite(homes_[k], sizeof(TEvoCreature)); };
-    moved_.assign(n, 0);
-    for (std::size_t r = 0; r < n; ++r) {
-        if (r + Ahead < n) prefetch(r + Ahead);
-        if (moved_[r] != 0) continue;
-        moved_[r] = 1;
-        std::size_t k = dest_[r];
-        if (k == r) {
-            remap(*homes_[r]);
-            continue;
-        }
-        std::size_t ahead = k;
-        for (std::size_t a = 0; a < Ahead; ++a) {
-            prefetch(ahead);
-            ahead = dest_[ahead];
-        }
-        TEvoCreature held = *homes_[r];
-        while (true) {
-            prefetch(ahead);
-            ahead = dest_[ahead];
-            TEvoCreature next = *homes_[k];
-            remap(held);
-            *homes_[k] = held;
-            if (k == r) break;
-            moved_[k] = 1;
-            held = next;
-            k = dest_[k];
-        }
+    // Through a copy rather than along the permutation's cycles: the reads
+    // follow the new list order and the writes the address order, so both
+    // stream, whatever the permutation (after a repopulation it is random).
+    relayoutCopy_.resize(n, TEvoCreature(0));
+    for (std::size_t k = 0; k < n; ++k) {
+        PrefetchAhead(items_, k);
+        relayoutCopy_[k] = *items_[k];
+        remap(relayoutCopy_[k]);
     }
+    for (std::size_t k = 0; k < n; ++k) *homes_[k] = relayoutCopy_[k];
     for (std::size_t k = 0; k < n; ++k) {
         items_[k].release();
         items_[k].reset(homes_[k]);

@@ -114,12 +114,12 @@ private:
     std::array<KindTable, KindCount> farKeep_{};
     // Relayout: the objects in address order; per list slot before the
     // sort, its object's place in that order; per place, the slot after the
-    // sort (whose object is the one at that place); scratch storage.
+    // sort of the creature whose object is there; scratch storage.
     std::vector<TEvoCreature*> homes_;
     std::vector<std::uint32_t> rankOf_;
     std::vector<std::uint32_t> dest_;
     std::vector<std::uint32_t> tail_;
-    std::vector<std::uint8_t> moved_;
+    std::vector<TEvoCreature> relayoutCopy_;
 };
 
 }  // namespace tavones
