@@ -13,9 +13,17 @@ namespace {
 // Creatures ahead of a pass whose memory is requested early.
 constexpr std::size_t PrefetchDistance = 8;
 
+// Requests the memory of creature i + 2 * PrefetchDistance, and of the
+// Counterpart of creature i + PrefetchDistance, whose own memory was
+// requested that many steps before: the passes that follow Counterparts
+// (acting, the bite, drawing the partner mark) find both at hand.
 template <typename Items>
 void PrefetchAhead(const Items& items, std::size_t i) {
-    if (i + PrefetchDistance < items.size()) PrefetchForRead(items[i + PrefetchDistance].get());
+    if (i + 2 * PrefetchDistance < items.size())
+        PrefetchForRead(items[i + 2 * PrefetchDistance].get(), sizeof(TEvoCreature));
+    if (i + PrefetchDistance < items.size()) {
+        if (const TEvoCreature* q = items[i + PrefetchDistance]->Counterpart) PrefetchForRead(q, sizeof(TEvoCreature));
+    }
 }
 
 // The cells are the same or neighbours, as in TEvoCreature::IsAdjacent.
@@ -325,12 +333,13 @@ void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self,
     }
     // The walk from FindX: it never starts past the first creature of
     // column rect.Left and stops after the first creature beyond rect.Right.
+    // As the reference, it ignores what the encounters have learnt.
     const std::size_t start = rect.Left < 2 ? 0 : static_cast<std::size_t>(FindX(rect.Left - 1));
     for (std::size_t j = start; j < items_.size(); ++j) {
         const TEvoCreature& n = *items_[j];
         if (n.X > rect.Right) break;
         if (!InRect(rect, n)) continue;
-        if ((CellsTouch(slots_[j], self) ? near : far)[slotKinds_[j]] == 0) continue;
+        if ((CellsTouch(slots_[j], self) ? near : far)[slotKinds_[j] & ~CannotAct] == 0) continue;
         if (candidates_.size() <= candidateCount_) candidates_.resize(candidateCount_ + 1);
         candidates_[candidateCount_++] = static_cast<std::uint32_t>(j);
     }
@@ -367,9 +376,20 @@ void TEvoCreatureList::ComputeDiet() {
     }
 }
 
+std::size_t TEvoCreatureList::SlotOf(const TEvoCreature* creature) const {
+    const CellRect cell = cells_.Clip({creature->X, creature->Y, creature->X, creature->Y});
+    if (cell.Left > cell.Right || cell.Top > cell.Bottom) return items_.size();
+    const std::size_t at = cells_.ColumnBase(cell.Left) + static_cast<std::size_t>(cell.Top - cells_.Top());
+    for (std::uint32_t j = cells_.Starts()[at]; j < cells_.Starts()[at + 1]; ++j) {
+        if (items_[j].get() == creature) return j;
+    }
+    return items_.size();
+}
+
 void TEvoCreatureList::Encounters() {
     if (!indexValid_) SortByPosition();
     ComputeDiet();
+    for (auto& kind : slotKinds_) kind &= static_cast<std::uint8_t>(~CannotAct);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         PrefetchAhead(items_, i);
         Turn(i);
@@ -389,13 +409,23 @@ void TEvoCreatureList::Turn(std::size_t index) {
         const unsigned food = food_[self.Species];
         CollectNeighbours(c.InfluenceRect(world_), self, nearKeep_[self.Species], farKeep_[KindOf(self)]);
         for (std::size_t k = 0; k < candidateCount_; ++k) PrefetchForRead(items_[candidates_[k]].get());
+        // A neighbour found unable to act is flagged so that later turns
+        // pass over it without touching it.
+        auto flag = [&](std::size_t j, const TEvoCreature& n) {
+            if (!n.CanAct()) slotKinds_[j] |= CannotAct;
+        };
         for (std::size_t k = 0; k < candidateCount_; ++k) {
             const std::size_t j = candidates_[k];
             TEvoCreature& n = *items_[j];
-            if (&n == &c || !n.CanAct()) continue;
+            if (&n == &c) continue;
+            if (!n.CanAct()) {
+                flag(j, n);
+                continue;
+            }
             const unsigned species = slots_[j].Species;
             // Only a creature of c's own kind can be a mate.
             if (species == self.Species && c.TryBreed(world_, n)) {
+                flag(j, n);
                 bred = true;
                 break;
             }
@@ -412,6 +442,7 @@ void TEvoCreatureList::Turn(std::size_t index) {
                 case tAssessment::NoInterest:
                     break;
             }
+            flag(j, n);
         }
         if (!bred) {
             if (eatNow != nullptr) {
@@ -430,8 +461,15 @@ void TEvoCreatureList::Turn(std::size_t index) {
     }
     // The bite of a creature that keeps eating; also the second bite of one
     // that has just started on a plant that survived the first.
-    if (c.Activity == tActivity::Eating && c.Counterpart != nullptr && c.Counterpart->Activity != tActivity::Dead)
+    if (c.Activity == tActivity::Eating && c.Counterpart != nullptr && c.Counterpart->Activity != tActivity::Dead) {
         c.Eat(world_, *c.Counterpart);
+        // A plant bitten while breeding is being eaten: it can act again.
+        if (cells_.Valid()) {
+            const std::size_t j = SlotOf(c.Counterpart);
+            if (j < items_.size()) slotKinds_[j] &= static_cast<std::uint8_t>(~CannotAct);
+        }
+    }
+    if (!c.CanAct()) slotKinds_[index] |= CannotAct;
 }
 
 }  // namespace tavones

@@ -72,8 +72,12 @@ private:
     // but never taken for either).
     static constexpr unsigned KindsPerSpecies = 3;
     static constexpr unsigned KindCount = SpeciesCount * KindsPerSpecies;
-    // Per kind of neighbour: 1 if it is to be visited, else 0.
-    using KindTable = std::array<std::uint8_t, KindCount>;
+    // A slot's kind byte: its kind, plus this flag once the encounters have
+    // seen that the creature cannot act, which nothing in the rest of the
+    // encounters undoes but the bite of an eater (see Turn).
+    static constexpr std::uint8_t CannotAct = 0x40;
+    // Per kind byte of a neighbour: 1 if it is to be visited, else 0.
+    using KindTable = std::array<std::uint8_t, 2 * CannotAct>;
     static unsigned KindOf(const Slot& s) {
         const unsigned sex = s.Sex == tSex::Male ? 0 : s.Sex == tSex::Female ? 1 : 2;
         return s.Species * KindsPerSpecies + sex;
@@ -84,6 +88,9 @@ private:
     // that `near` admits when their cell touches self's, `far` otherwise.
     void CollectNeighbours(const CellRect& rect, const Slot& self, const KindTable& near, const KindTable& far);
     void ComputeDiet();
+    // The list slot of `creature`, or Count() when it is not in the list;
+    // needs the cell index.
+    std::size_t SlotOf(const TEvoCreature* creature) const;
     void SortGathered(bool relayout);
     void RankHomes();
     void Relayout();
@@ -96,7 +103,7 @@ private:
     // Per list slot: before the sort, and after it.
     std::vector<Slot> positions_;
     std::vector<Slot> slots_;
-    std::vector<std::uint8_t> slotKinds_;
+    std::vector<std::uint8_t> slotKinds_;  // kind bytes
     CellIndex cells_;
     // The merge sort's order, for extents too large for the cell index.
     std::vector<std::uint32_t> order_;

@@ -97,5 +97,24 @@ TEST(NeighbourWalkTest, OnlyAnEqualSexOutOfReachIsPassedOver) {
     }
 }
 
+// Turns pass over neighbours already seen unable to act. A plant that bred
+// in an earlier turn and is then bitten by its eater is being eaten, and
+// can act again: a later turn must still find it.
+TEST(NeighbourWalkTest, APlantBittenAfterBreedingIsFoundAgain) {
+    TestWorld t;
+    TEvoCreature& m = t.Place(Rose, 2, 5, 200, -2, 0, tSex::Male);
+    TEvoCreature& f = t.Place(Rose, 3, 5, 200, -2, 0, tSex::Female);
+    TEvoCreature& ant = t.Place(Ant, 4, 5, 50, 2);
+    TEvoCreature& g = t.Place(Rose, 5, 5, 200, -2, 0, tSex::Male);
+    ant.Activity = tActivity::Eating;
+    ant.Counterpart = &f;
+    t.world.Population.SortByPosition();
+    t.world.Population.Encounters();
+    EXPECT_EQ(m.Activity, tActivity::Breeding);  // with f, in m's turn
+    EXPECT_EQ(f.Activity, tActivity::Breeding);  // bitten, then bred again
+    EXPECT_EQ(ant.Counterpart, &f);
+    EXPECT_EQ(g.Activity, tActivity::Breeding);  // found f in its turn
+}
+
 }  // namespace
 }  // namespace tavones
