@@ -71,7 +71,15 @@ public:
     bool Eats(const TEvoCreature& other) const;
     tAssessment Assess(TEvoCreature& other);
     // The same, with Eats(other) known to the caller.
-    tAssessment Assess(TEvoCreature& other, bool eats);
+    tAssessment Assess(TEvoCreature& other, bool eats) {
+        if (other.Activity == tActivity::Dead) return tAssessment::NoInterest;
+        if (SameSpecies(other)) return tAssessment::Rival;
+        if (!eats) return tAssessment::NoInterest;
+        if (IsAdjacent(other)) return tAssessment::FoodInReach;
+        HasPrey = Prey == nullptr ? LastPrey == 0 : Prey->Identity() == LastPrey;
+        if (HasPrey) Prey = &other;
+        return tAssessment::FoodOutOfReach;
+    }
     bool TryBreed(World& world, TEvoCreature& other);
     void Eat(World& world, TEvoCreature& prey);
     void Compete(World& world, TEvoCreature& other);

@@ -11,13 +11,6 @@
 #include "util/SaturatingMath.h"
 
 namespace tavones {
-namespace {
-
-bool SameCreature(const TEvoCreature* creature, TEvoCreature::Serial serial) {
-    return creature == nullptr ? serial == 0 : creature->Identity() == serial;
-}
-
-}  // namespace
 
 CellRect TEvoCreature::InfluenceRect(const World& world) const {
     const std::int64_t d = Species->InfluenceDistance;
@@ -38,16 +31,6 @@ bool TEvoCreature::Eats(const TEvoCreature& other) const {
 }
 
 tAssessment TEvoCreature::Assess(TEvoCreature& other) { return Assess(other, Eats(other)); }
-
-tAssessment TEvoCreature::Assess(TEvoCreature& other, bool eats) {
-    if (other.Activity == tActivity::Dead) return tAssessment::NoInterest;
-    if (SameSpecies(other)) return tAssessment::Rival;
-    if (!eats) return tAssessment::NoInterest;
-    if (IsAdjacent(other)) return tAssessment::FoodInReach;
-    HasPrey = SameCreature(Prey, LastPrey);
-    if (HasPrey) Prey = &other;
-    return tAssessment::FoodOutOfReach;
-}
 
 bool TEvoCreature::TryBreed(World& world, TEvoCreature& other) {
     if (!CanMate(other)) return false;

@@ -305,27 +305,39 @@ void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self,
         // Locals throughout: the stores below could otherwise alias them.
         std::uint32_t* out = candidates_.data();
         const std::uint8_t* kind = slotKinds_.data();
-        const Slot* slot = slots_.data();
+        std::size_t count = 0;
+        // Every slot is written and kept or not by the table: no branch.
+        auto collect = [&](std::uint32_t j, std::uint32_t end, const KindTable& keep) {
+            for (; j + 4 <= end; j += 4) {
+                out[count] = j;
+                count += keep[kind[j]];
+                out[count] = j + 1;
+                count += keep[kind[j + 1]];
+                out[count] = j + 2;
+                count += keep[kind[j + 2]];
+                out[count] = j + 3;
+                count += keep[kind[j + 3]];
+            }
+            for (; j < end; ++j) {
+                out[count] = j;
+                count += keep[kind[j]];
+            }
+        };
+        // The cells touching self's are rows self.Y - 1 to self.Y + 1 of
+        // columns self.X - 1 to self.X + 1; self's own cell lies inside r.
+        const auto nearTop = static_cast<std::size_t>((self.Y > r.Top ? self.Y - 1 : r.Top) - cells_.Top());
+        const auto nearBottom =
+            static_cast<std::size_t>((self.Y < r.Bottom ? self.Y + 1 : r.Bottom) - cells_.Top()) + 1;
         const std::int64_t selfX = self.X;
-        const auto selfY = static_cast<std::uint32_t>(self.Y);
         std::size_t base = cells_.ColumnBase(r.Left);
         const std::size_t columnStep = cells_.ColumnStep();
-        std::size_t count = 0;
         for (std::int64_t column = r.Left; column <= r.Right; ++column, base += columnStep) {
-            const std::uint32_t begin = starts[base + top];
-            const std::uint32_t end = starts[base + bottom];
             if (column < selfX - 1 || column > selfX + 1) {
-                for (std::uint32_t j = begin; j < end; ++j) {
-                    out[count] = j;
-                    count += far[kind[j]];
-                }
+                collect(starts[base + top], starts[base + bottom], far);
             } else {
-                // A column touching self's: the rows decide.
-                for (std::uint32_t j = begin; j < end; ++j) {
-                    const std::uint32_t dy = static_cast<std::uint32_t>(slot[j].Y) - selfY + 1u;
-                    out[count] = j;
-                    count += (dy <= 2u ? near : far)[kind[j]];
-                }
+                collect(starts[base + top], starts[base + nearTop], far);
+                collect(starts[base + nearTop], starts[base + nearBottom], near);
+                collect(starts[base + nearBottom], starts[base + bottom], far);
             }
         }
         candidateCount_ = count;
@@ -424,7 +436,7 @@ void TEvoCreatureList::Turn(std::size_t index) {
             }
             const unsigned species = slots_[j].Species;
             // Only a creature of c's own kind can be a mate.
-            if (species == self.Species && c.TryBreed(world_, n)) {
+            if (species == self.Species && c.CanMate(n) && c.TryBreed(world_, n)) {
                 flag(j, n);
                 bred = true;
                 break;
