@@ -91,30 +91,47 @@ void World::OrderSpares() {
     // Spares are named by nothing, so which one a birth takes is not
     // observable; taking them in address order lets the writes of a burst
     // of births stream through memory instead of missing one by one. They
-    // come back in the order they were taken, a run or two of ascending
-    // addresses (the babies dropped in one piece at admission, the pool's
-    // objects released one by one before), so merging is enough; anything
-    // else is sorted. Kept descending: the back is taken first.
-    const std::greater<const TEvoCreature*> after;
-    auto descending = [&](const std::unique_ptr<TEvoCreature>& a, const std::unique_ptr<TEvoCreature>& b) {
-        return after(a.get(), b.get());
-    };
+    // come back in the order they were taken, so the vector is a few runs
+    // (the spares left, descending; the babies dropped in one piece at
+    // admission and the pool's objects released one by one, ascending):
+    // runs are found, turned ascending and merged pairwise, then the whole
+    // is reversed, as the back is taken first.
+    const std::less<const TEvoCreature*> before;
     auto ascending = [&](const std::unique_ptr<TEvoCreature>& a, const std::unique_ptr<TEvoCreature>& b) {
-        return after(b.get(), a.get());
+        return before(a.get(), b.get());
     };
-    const auto begin = spare_.begin();
-    const auto end = spare_.end();
-    if (std::is_sorted(begin, end, descending)) return;
-    const auto second = std::is_sorted_until(begin, end, ascending);
-    if (std::is_sorted(second, end, ascending)) {
-        spareScratch_.resize(spare_.size());
-        std::merge(std::make_move_iterator(begin), std::make_move_iterator(second), std::make_move_iterator(second),
-                   std::make_move_iterator(end), spareScratch_.begin(), ascending);
-        spare_.swap(spareScratch_);
-        std::reverse(spare_.begin(), spare_.end());
-    } else {
-        std::sort(begin, end, descending);
+    const std::size_t n = spare_.size();
+    spareRuns_.clear();
+    for (std::size_t i = 0; i < n;) {
+        std::size_t j = i + 1;
+        if (j < n && ascending(spare_[j], spare_[i])) {
+            while (j < n && ascending(spare_[j], spare_[j - 1])) ++j;
+            std::reverse(spare_.begin() + static_cast<std::ptrdiff_t>(i),
+                         spare_.begin() + static_cast<std::ptrdiff_t>(j));
+        } else {
+            while (j < n && !ascending(spare_[j], spare_[j - 1])) ++j;
+        }
+        spareRuns_.push_back(i);
+        i = j;
     }
+    spareRuns_.push_back(n);
+    spareScratch_.resize(n);
+    while (spareRuns_.size() > 2) {
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k + 1 < spareRuns_.size(); k += 2) {
+            const auto at = [&](std::size_t r) {
+                return std::make_move_iterator(spare_.begin() + static_cast<std::ptrdiff_t>(spareRuns_[r]));
+            };
+            const std::size_t last = std::min(k + 2, spareRuns_.size() - 1);
+            std::merge(at(k), at(k + 1), at(k + 1), at(last),
+                       spareScratch_.begin() + static_cast<std::ptrdiff_t>(spareRuns_[k]), ascending);
+            spareRuns_[kept++] = spareRuns_[k];
+        }
+        spareRuns_[kept++] = n;
+        spareRuns_.resize(kept);
+        spare_.swap(spareScratch_);
+    }
+    std::reverse(spare_.begin(), spare_.end());
 }
 
 }  // namespace tavones

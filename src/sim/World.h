@@ -116,6 +116,7 @@ private:
     // peak.
     std::vector<std::unique_ptr<TEvoCreature>> spare_;
     std::vector<std::unique_ptr<TEvoCreature>> spareScratch_;
+    std::vector<std::size_t> spareRuns_;
 };
 
 }  // namespace tavones
