@@ -57,24 +57,20 @@ public:
     void Clear() { valid_ = false; }
     bool Valid() const { return valid_; }
 
-    // Calls visit(slot) for the creatures inside `rect`, columns in
-    // ascending X (the list order), until visit returns false.
-    template <typename Visit>
-    void ForEachInRect(const CellRect& rect, Visit&& visit) const {
-        const int x0 = std::max(rect.Left, left_);
-        const int x1 = std::min(rect.Right, left_ + cols_ - 1);
-        const int y0 = std::max(rect.Top, top_);
-        const int y1 = std::min(rect.Bottom, top_ + rows_ - 1);
-        if (x0 > x1 || y0 > y1) return;
-        for (int x = x0; x <= x1; ++x) {
-            const std::size_t base = static_cast<std::size_t>(x - left_) * static_cast<std::size_t>(rows_);
-            const std::uint32_t begin = start_[base + static_cast<std::size_t>(y0 - top_)];
-            const std::uint32_t end = start_[base + static_cast<std::size_t>(y1 - top_) + 1];
-            for (std::uint32_t j = begin; j < end; ++j) {
-                if (!visit(static_cast<std::size_t>(j))) return;
-            }
-        }
+    // The part of `rect` inside the extent; empty (Left > Right or Top >
+    // Bottom) when there is none.
+    CellRect Clip(const CellRect& rect) const {
+        return {std::max(rect.Left, left_), std::max(rect.Top, top_), std::min(rect.Right, left_ + cols_ - 1),
+                std::min(rect.Bottom, top_ + rows_ - 1)};
     }
+
+    // Where the creatures of each cell start: the cell (x, y) of the extent
+    // starts at Starts()[ColumnBase(x) + (y - Top())] and ends where the
+    // next one starts. Column x + 1's base is ColumnStep() further.
+    const std::uint32_t* Starts() const { return start_.data(); }
+    std::size_t ColumnBase(int x) const { return static_cast<std::size_t>(x - left_) * ColumnStep(); }
+    std::size_t ColumnStep() const { return static_cast<std::size_t>(rows_); }
+    int Top() const { return top_; }
 
 private:
     std::size_t Key(int x, int y) const {

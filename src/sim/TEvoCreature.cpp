@@ -55,17 +55,6 @@ tSex TEvoCreature::ChooseSex(World& world) const {
     return r <= t ? tSex::Female : tSex::Male;
 }
 
-bool TEvoCreature::IsAlive() const {
-    if (!(Species->MinEnergy < Energy) || Speed == 0) return false;
-    return !IsMobile() || Speed > 0;
-}
-
-bool TEvoCreature::IsAdjacent(const TEvoCreature& other) const {
-    const std::int64_t dx = static_cast<std::int64_t>(other.X) - X;
-    const std::int64_t dy = static_cast<std::int64_t>(other.Y) - Y;
-    return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && other.Activity != tActivity::Dead;
-}
-
 void TEvoCreature::NewHeading(World& world) { Heading = static_cast<int>(world.rng.Random(HeadingRange)); }
 
 void TEvoCreature::Move(World& world) {

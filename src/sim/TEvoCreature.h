@@ -42,8 +42,15 @@ public:
     void ResetTurn();
     tSex ChooseSex(World& world) const;
     bool IsMobile() const { return Species->StepSize > 0; }
-    bool IsAlive() const;
-    bool IsAdjacent(const TEvoCreature& other) const;
+    bool IsAlive() const {
+        if (!(Species->MinEnergy < Energy) || Speed == 0) return false;
+        return !IsMobile() || Speed > 0;
+    }
+    bool IsAdjacent(const TEvoCreature& other) const {
+        const std::int64_t dx = static_cast<std::int64_t>(other.X) - X;
+        const std::int64_t dy = static_cast<std::int64_t>(other.Y) - Y;
+        return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && other.Activity != tActivity::Dead;
+    }
     void NewHeading(World& world);
     void Move(World& world);
     void Wander(World& world);
@@ -57,9 +64,22 @@ public:
     bool CanAct() const {
         return Activity == tActivity::Living || Activity == tActivity::BeingEaten || Activity == tActivity::Competing;
     }
-    bool CanMate(const TEvoCreature& other) const;
+    bool CanMate(const TEvoCreature& other) const {
+        return SameSpecies(other) && Sex != other.Sex && Activity != tActivity::Breeding &&
+               other.Activity != tActivity::Breeding;
+    }
     bool Eats(const TEvoCreature& other) const;
     tAssessment Assess(TEvoCreature& other);
+    // The same, with Eats(other) known to the caller.
+    tAssessment Assess(TEvoCreature& other, bool eats) {
+        if (other.Activity == tActivity::Dead) return tAssessment::NoInterest;
+        if (SameSpecies(other)) return tAssessment::Rival;
+        if (!eats) return tAssessment::NoInterest;
+        if (IsAdjacent(other)) return tAssessment::FoodInReach;
+        HasPrey = Prey == nullptr ? LastPrey == 0 : Prey->Identity() == LastPrey;
+        if (HasPrey) Prey = &other;
+        return tAssessment::FoodOutOfReach;
+    }
     bool TryBreed(World& world, TEvoCreature& other);
     void Eat(World& world, TEvoCreature& prey);
     void Compete(World& world, TEvoCreature& other);
@@ -90,13 +110,8 @@ public:
     TEvoCreature* Counterpart = nullptr;
 
 private:
-    friend class TEvoCreatureList;
-
     Serial serial_;
     int speciesIndex_ = 0;
-    // Bookkeeping of the population's memory relayout; no meaning otherwise.
-    TEvoCreature* relocateTo_ = nullptr;
-    std::uint32_t relayoutStamp_ = 0;
 };
 
 }  // namespace tavones

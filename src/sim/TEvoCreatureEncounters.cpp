@@ -11,13 +11,6 @@
 #include "util/SaturatingMath.h"
 
 namespace tavones {
-namespace {
-
-bool SameCreature(const TEvoCreature* creature, TEvoCreature::Serial serial) {
-    return creature == nullptr ? serial == 0 : creature->Identity() == serial;
-}
-
-}  // namespace
 
 CellRect TEvoCreature::InfluenceRect(const World& world) const {
     const std::int64_t d = Species->InfluenceDistance;
@@ -29,11 +22,6 @@ CellRect TEvoCreature::InfluenceRect(const World& world) const {
     return r;
 }
 
-bool TEvoCreature::CanMate(const TEvoCreature& other) const {
-    return SameSpecies(other) && Sex != other.Sex && Activity != tActivity::Breeding &&
-           other.Activity != tActivity::Breeding;
-}
-
 bool TEvoCreature::Eats(const TEvoCreature& other) const {
     if (!IsMobile()) return false;
     const std::string& name = other.Species->DisplayName;
@@ -42,15 +30,7 @@ bool TEvoCreature::Eats(const TEvoCreature& other) const {
     return !name.empty() && !list.empty() && list.find(name) != std::string::npos;
 }
 
-tAssessment TEvoCreature::Assess(TEvoCreature& other) {
-    if (other.Activity == tActivity::Dead) return tAssessment::NoInterest;
-    if (SameSpecies(other)) return tAssessment::Rival;
-    if (!Eats(other)) return tAssessment::NoInterest;
-    if (IsAdjacent(other)) return tAssessment::FoodInReach;
-    HasPrey = SameCreature(Prey, LastPrey);
-    if (HasPrey) Prey = &other;
-    return tAssessment::FoodOutOfReach;
-}
+tAssessment TEvoCreature::Assess(TEvoCreature& other) { return Assess(other, Eats(other)); }
 
 bool TEvoCreature::TryBreed(World& world, TEvoCreature& other) {
     if (!CanMate(other)) return false;

@@ -13,15 +13,26 @@ namespace {
 // Creatures ahead of a pass whose memory is requested early.
 constexpr std::size_t PrefetchDistance = 8;
 
+// Requests the memory of creature i + 2 * PrefetchDistance, and of the
+// Counterpart of creature i + PrefetchDistance, whose own memory was
+// requested that many steps before: the passes that follow Counterparts
+// (acting, the bite, drawing the partner mark) find both at hand.
 template <typename Items>
 void PrefetchAhead(const Items& items, std::size_t i) {
-    if (i + PrefetchDistance < items.size()) PrefetchForRead(items[i + PrefetchDistance].get());
+    if (i + 2 * PrefetchDistance < items.size())
+        PrefetchForRead(items[i + 2 * PrefetchDistance].get(), sizeof(TEvoCreature));
+    if (i + PrefetchDistance < items.size()) {
+        if (const TEvoCreature* q = items[i + PrefetchDistance]->Counterpart) PrefetchForRead(q, sizeof(TEvoCreature));
+    }
 }
 
-// Steps between two relayouts of the creatures in memory.
-constexpr int RelayoutInterval = 32;
-
-bool ComesBefore(const TEvoCreature& a, const TEvoCreature& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); }
+// The cells are the same or neighbours, as in TEvoCreature::IsAdjacent.
+template <typename A, typename B>
+bool CellsTouch(const A& a, const B& b) {
+    const std::int64_t dx = static_cast<std::int64_t>(a.X) - b.X;
+    const std::int64_t dy = static_cast<std::int64_t>(a.Y) - b.Y;
+    return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+}
 
 bool InRect(const CellRect& r, const TEvoCreature& c) {
     return r.Left <= c.X && c.X <= r.Right && r.Top <= c.Y && c.Y <= r.Bottom;
@@ -62,13 +73,16 @@ void TEvoCreatureList::DrawAll(CreatureCanvas& canvas) {
 void TEvoCreatureList::Update() {
     // Removal keeps the order of the rest, as removing from the list in
     // place would; a creature removed earlier is already Dead when a later
-    // one acts.
+    // one acts. Acting moves only the actor, so the sort's copy of where
+    // each one stands is taken here, while its memory is at hand.
     std::size_t kept = 0;
+    positions_.resize(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
         PrefetchAhead(items_, i);
         TEvoCreature& c = *items_[i];
         if (c.IsAlive()) {
             c.Act(world_);
+            positions_[kept] = SlotOf(c);
             if (kept != i) items_[kept] = std::move(items_[i]);
             ++kept;
         } else {
@@ -78,12 +92,43 @@ void TEvoCreatureList::Update() {
         }
     }
     items_.resize(kept);
+    positions_.resize(kept);
     // Every creature has acted, so none names a released one any more.
     world_.FreeReleased();
-    SortByPosition();
-    if (++stepsSinceRelayout_ >= RelayoutInterval) {
-        stepsSinceRelayout_ = 0;
-        Relayout();
+    const bool relayout = items_.size() >= relayoutFrom_;
+    if (relayout) RankHomes();
+    SortGathered(relayout);
+    if (relayout) Relayout();
+}
+
+void TEvoCreatureList::RankHomes() {
+    // The creatures' objects in address order, and each one's place in it.
+    // Since the last relayout the list has only lost creatures and gained
+    // newborns at its end: an ascending run and a short tail, so sorting
+    // the tail and merging is linear in practice.
+    const std::size_t n = items_.size();
+    homes_.resize(n);
+    rankOf_.resize(n);
+    dest_.resize(n);
+    if (n == 0) return;
+    const std::less<const TEvoCreature*> before;
+    std::size_t run = 1;
+    while (run < n && before(items_[run - 1].get(), items_[run].get())) ++run;
+    tail_.clear();
+    for (std::size_t i = run; i < n; ++i) tail_.push_back(static_cast<std::uint32_t>(i));
+    std::sort(tail_.begin(), tail_.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return before(items_[a].get(), items_[b].get()); });
+    std::size_t a = 0;
+    std::size_t b = 0;
+    for (std::size_t r = 0; r < n; ++r) {
+        std::size_t i;
+        if (b == tail_.size() || (a < run && before(items_[a].get(), items_[tail_[b]].get()))) {
+            i = a++;
+        } else {
+            i = tail_[b++];
+        }
+        homes_[r] = items_[i].get();
+        rankOf_[i] = static_cast<std::uint32_t>(r);
     }
 }
 
@@ -93,37 +138,27 @@ void TEvoCreatureList::Relayout() {
     // every neighbour walk close in memory. Unobservable: a creature's
     // identity is its serial, which moves with it. Right after Update every
     // creature has reset its turn, so the only references followed later
-    // are Counterparts, remapped here.
+    // are Counterparts, remapped here: the content at homes_[r] goes to
+    // homes_[dest_[r]].
     const std::size_t n = items_.size();
-    homes_.clear();
-    for (auto& c : items_) homes_.push_back(c.get());
-    std::sort(homes_.begin(), homes_.end(), std::less<TEvoCreature*>());
-    ++relayoutStamp_;
+    const std::less<const TEvoCreature*> before;
+    auto remap = [&](TEvoCreature& content) {
+        TEvoCreature* q = content.Counterpart;
+        if (q == nullptr) return;
+        const auto it = std::lower_bound(homes_.begin(), homes_.end(), q, before);
+        if (it != homes_.end() && *it == q)
+            content.Counterpart = homes_[dest_[static_cast<std::size_t>(it - homes_.begin())]];
+    };
+    // Through a copy rather than along the permutation's cycles: the reads
+    // follow the new list order and the writes the address order, so both
+    // stream, whatever the permutation (after a repopulation it is random).
+    relayoutCopy_.resize(n, TEvoCreature(0));
     for (std::size_t k = 0; k < n; ++k) {
-        items_[k]->relocateTo_ = homes_[k];
-        items_[k]->relayoutStamp_ = relayoutStamp_;
+        PrefetchAhead(items_, k);
+        relayoutCopy_[k] = *items_[k];
+        remap(relayoutCopy_[k]);
     }
-    for (auto& c : items_) {
-        TEvoCreature* q = c->Counterpart;
-        if (q != nullptr && q->relayoutStamp_ == relayoutStamp_) c->Counterpart = q->relocateTo_;
-    }
-    // Follow each cycle of the permutation once; an object whose content is
-    // in place points to itself.
-    for (TEvoCreature* start : homes_) {
-        if (start->relocateTo_ == start) continue;
-        TEvoCreature held = *start;
-        TEvoCreature* dest = start->relocateTo_;
-        while (dest != start) {
-            TEvoCreature next = *dest;
-            TEvoCreature* nextDest = dest->relocateTo_;
-            *dest = held;
-            dest->relocateTo_ = dest;
-            held = next;
-            dest = nextDest;
-        }
-        *start = held;
-        start->relocateTo_ = start;
-    }
+    for (std::size_t k = 0; k < n; ++k) *homes_[k] = relayoutCopy_[k];
     for (std::size_t k = 0; k < n; ++k) {
         items_[k].release();
         items_[k].reset(homes_[k]);
@@ -191,96 +226,182 @@ void TEvoCreatureList::SeedPopulation() {
 }
 
 void TEvoCreatureList::SortByPosition() {
+    // One pass over the creatures' memory; the rest works on this copy.
+    const std::size_t n = items_.size();
+    positions_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        PrefetchAhead(items_, i);
+        positions_[i] = SlotOf(*items_[i]);
+    }
+    SortGathered(false);
+}
+
+void TEvoCreatureList::SortGathered(bool relayout) {
     const std::size_t n = items_.size();
     indexValid_ = true;
     cells_.Clear();
-    slotSpecies_.resize(n);
+    slots_.resize(n);
+    slotKinds_.resize(n);
     if (n == 0) return;
 
-    // One pass over the creatures' memory; the rest works on this copy.
-    positions_.resize(n);
-    int minX = items_[0]->X, maxX = minX, minY = items_[0]->Y, maxY = minY;
-    for (std::size_t i = 0; i < n; ++i) {
-        PrefetchAhead(items_, i);
-        const TEvoCreature& c = *items_[i];
-        positions_[i] = {c.X, c.Y, static_cast<std::uint8_t>(c.SpeciesIndex())};
-        minX = std::min(minX, c.X);
-        maxX = std::max(maxX, c.X);
-        minY = std::min(minY, c.Y);
-        maxY = std::max(maxY, c.Y);
+    int minX = positions_[0].X, maxX = minX, minY = positions_[0].Y, maxY = minY;
+    for (const Slot& p : positions_) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
     }
     sortBuffer_.resize(n);
-
+    auto place = [&](std::size_t i, std::uint32_t to) {
+        sortBuffer_[to] = std::move(items_[i]);
+        slots_[to] = positions_[i];
+        slotKinds_[to] = KindOf(positions_[i]);
+        if (relayout) dest_[rankOf_[i]] = to;
+    };
     if (cells_.Count(positions_, minX, maxX, minY, maxY)) {
         // Counting sort by cell: stable, linear, and its offsets are the
         // cell index.
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint32_t to = cells_.Place(positions_[i].X, positions_[i].Y);
-            sortBuffer_[to] = std::move(items_[i]);
-            slotSpecies_[to] = positions_[i].Species;
-        }
+        for (std::size_t i = 0; i < n; ++i) place(i, cells_.Place(positions_[i].X, positions_[i].Y));
         cells_.Finish();
-        items_.swap(sortBuffer_);
     } else {
-        // Bottom-up merge sort between the list and the buffer.
-        auto* src = &items_;
-        auto* dst = &sortBuffer_;
+        // Bottom-up merge sort of the list's indices, stable.
+        order_.resize(n);
+        orderBuffer_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
+        auto comesBefore = [&](std::uint32_t a, std::uint32_t b) {
+            const Slot& p = positions_[a];
+            const Slot& q = positions_[b];
+            return p.X < q.X || (p.X == q.X && p.Y < q.Y);
+        };
         for (std::size_t width = 1; width < n; width *= 2) {
             for (std::size_t lo = 0; lo < n; lo += 2 * width) {
                 const std::size_t mid = std::min(lo + width, n);
                 const std::size_t hi = std::min(lo + 2 * width, n);
                 std::size_t a = lo, b = mid, out = lo;
-                while (a < mid && b < hi) {
-                    if (ComesBefore(*(*src)[b], *(*src)[a])) {
-                        (*dst)[out++] = std::move((*src)[b++]);
-                    } else {
-                        (*dst)[out++] = std::move((*src)[a++]);
-                    }
-                }
-                while (a < mid) (*dst)[out++] = std::move((*src)[a++]);
-                while (b < hi) (*dst)[out++] = std::move((*src)[b++]);
+                while (a < mid && b < hi)
+                    orderBuffer_[out++] = comesBefore(order_[b], order_[a]) ? order_[b++] : order_[a++];
+                while (a < mid) orderBuffer_[out++] = order_[a++];
+                while (b < hi) orderBuffer_[out++] = order_[b++];
             }
-            std::swap(src, dst);
+            order_.swap(orderBuffer_);
         }
-        if (src != &items_) items_.swap(sortBuffer_);
-        for (std::size_t i = 0; i < n; ++i) slotSpecies_[i] = static_cast<std::uint8_t>(items_[i]->SpeciesIndex());
+        for (std::size_t to = 0; to < n; ++to) place(order_[to], static_cast<std::uint32_t>(to));
     }
+    items_.swap(sortBuffer_);
 }
 
-template <typename Visit>
-void TEvoCreatureList::ForEachInRect(const CellRect& rect, Visit&& visit) {
+void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self, const KindTable& near,
+                                         const KindTable& far) {
+    candidateCount_ = 0;
     if (cells_.Valid() && useCellIndex_) {
-        cells_.ForEachInRect(rect, visit);
+        const CellRect r = cells_.Clip(rect);
+        if (r.Left > r.Right || r.Top > r.Bottom) return;
+        const std::uint32_t* starts = cells_.Starts();
+        const auto top = static_cast<std::size_t>(r.Top - cells_.Top());
+        const auto bottom = static_cast<std::size_t>(r.Bottom - cells_.Top()) + 1;
+        // Every slot collected lies between these two.
+        const std::size_t most = starts[cells_.ColumnBase(r.Right) + bottom] - starts[cells_.ColumnBase(r.Left) + top];
+        if (candidates_.size() < most) candidates_.resize(most);
+        // Locals throughout: the stores below could otherwise alias them.
+        std::uint32_t* out = candidates_.data();
+        const std::uint8_t* kind = slotKinds_.data();
+        std::size_t count = 0;
+        // Every slot is written and kept or not by the table: no branch.
+        auto collect = [&](std::uint32_t j, std::uint32_t end, const KindTable& keep) {
+            for (; j + 4 <= end; j += 4) {
+                out[count] = j;
+                count += keep[kind[j]];
+                out[count] = j + 1;
+                count += keep[kind[j + 1]];
+                out[count] = j + 2;
+                count += keep[kind[j + 2]];
+                out[count] = j + 3;
+                count += keep[kind[j + 3]];
+            }
+            for (; j < end; ++j) {
+                out[count] = j;
+                count += keep[kind[j]];
+            }
+        };
+        // The cells touching self's are rows self.Y - 1 to self.Y + 1 of
+        // columns self.X - 1 to self.X + 1; self's own cell lies inside r.
+        const auto nearTop = static_cast<std::size_t>((self.Y > r.Top ? self.Y - 1 : r.Top) - cells_.Top());
+        const auto nearBottom =
+            static_cast<std::size_t>((self.Y < r.Bottom ? self.Y + 1 : r.Bottom) - cells_.Top()) + 1;
+        const std::int64_t selfX = self.X;
+        std::size_t base = cells_.ColumnBase(r.Left);
+        const std::size_t columnStep = cells_.ColumnStep();
+        for (std::int64_t column = r.Left; column <= r.Right; ++column, base += columnStep) {
+            if (column < selfX - 1 || column > selfX + 1) {
+                collect(starts[base + top], starts[base + bottom], far);
+            } else {
+                collect(starts[base + top], starts[base + nearTop], far);
+                collect(starts[base + nearTop], starts[base + nearBottom], near);
+                collect(starts[base + nearBottom], starts[base + bottom], far);
+            }
+        }
+        candidateCount_ = count;
         return;
     }
     // The walk from FindX: it never starts past the first creature of
     // column rect.Left and stops after the first creature beyond rect.Right.
+    // As the reference, it ignores what the encounters have learnt.
     const std::size_t start = rect.Left < 2 ? 0 : static_cast<std::size_t>(FindX(rect.Left - 1));
     for (std::size_t j = start; j < items_.size(); ++j) {
         const TEvoCreature& n = *items_[j];
-        if (InRect(rect, n) && !visit(j)) return;
-        if (n.X > rect.Right) return;
+        if (n.X > rect.Right) break;
+        if (!InRect(rect, n)) continue;
+        if ((CellsTouch(slots_[j], self) ? near : far)[slotKinds_[j] & ~CannotAct] == 0) continue;
+        if (candidates_.size() <= candidateCount_) candidates_.resize(candidateCount_ + 1);
+        candidates_[candidateCount_++] = static_cast<std::uint32_t>(j);
     }
 }
 
 void TEvoCreatureList::ComputeDiet() {
+    // Exactly TEvoCreature::Eats, once per pair of species instead of once
+    // per pair of creatures.
     for (int s = 0; s < SpeciesCount; ++s) {
         const tCreatureProperties& eater = world_.Record(s);
-        auto mask = static_cast<std::uint16_t>(1u << s);
+        unsigned food = 0;
         if (eater.StepSize > 0 && !eater.FoodList.empty()) {
             for (int o = 0; o < SpeciesCount; ++o) {
                 const std::string& name = world_.Record(o).DisplayName;
-                if (!name.empty() && eater.FoodList.find(name) != std::string::npos)
-                    mask = static_cast<std::uint16_t>(mask | (1u << o));
+                if (!name.empty() && eater.FoodList.find(name) != std::string::npos) food |= 1u << o;
             }
         }
-        relevant_[static_cast<std::size_t>(s)] = mask;
+        food_[static_cast<std::size_t>(s)] = static_cast<std::uint16_t>(food);
+        // Neighbours of a species that is neither s nor its food can
+        // neither breed with it, nor fight it, nor feed it; one of its own
+        // species and sex out of reach is no mate and a rival it cannot
+        // fight. Passing over either changes nothing. A sex other than male
+        // or female shares its kind with others it differs from, so only a
+        // true sex tells kind and sex apart.
+        const unsigned relevant = food | (1u << s);
+        KindTable& near = nearKeep_[static_cast<std::size_t>(s)];
+        for (unsigned k = 0; k < KindCount; ++k)
+            near[k] = static_cast<std::uint8_t>((relevant >> (k / KindsPerSpecies)) & 1u);
+        for (unsigned sex = 0; sex < KindsPerSpecies; ++sex) {
+            const unsigned own = static_cast<unsigned>(s) * KindsPerSpecies + sex;
+            farKeep_[own] = near;
+            if (sex != 2) farKeep_[own][own] = 0;
+        }
     }
+}
+
+std::size_t TEvoCreatureList::SlotOf(const TEvoCreature* creature) const {
+    const CellRect cell = cells_.Clip({creature->X, creature->Y, creature->X, creature->Y});
+    if (cell.Left > cell.Right || cell.Top > cell.Bottom) return items_.size();
+    const std::size_t at = cells_.ColumnBase(cell.Left) + static_cast<std::size_t>(cell.Top - cells_.Top());
+    for (std::uint32_t j = cells_.Starts()[at]; j < cells_.Starts()[at + 1]; ++j) {
+        if (items_[j].get() == creature) return j;
+    }
+    return items_.size();
 }
 
 void TEvoCreatureList::Encounters() {
     if (!indexValid_) SortByPosition();
     ComputeDiet();
+    for (auto& kind : slotKinds_) kind &= static_cast<std::uint8_t>(~CannotAct);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         PrefetchAhead(items_, i);
         Turn(i);
@@ -294,19 +415,33 @@ void TEvoCreatureList::Turn(std::size_t index) {
         TEvoCreature* chase = nullptr;
         world_.SeenMate = nullptr;
         bool bred = false;
-        // Neighbours of a species that is neither c's own nor c's food can
-        // neither breed with c, nor fight it, nor feed it: passing over them
-        // changes nothing.
-        const unsigned relevant = relevant_[static_cast<std::size_t>(c.SpeciesIndex())];
-        ForEachInRect(c.InfluenceRect(world_), [&](std::size_t j) {
-            if (((relevant >> slotSpecies_[j]) & 1u) == 0) return true;
+        const Slot self = slots_[index];
+        // First, from the slots alone, the neighbours that can matter (see
+        // ComputeDiet), in the order of the walk.
+        const unsigned food = food_[self.Species];
+        CollectNeighbours(c.InfluenceRect(world_), self, nearKeep_[self.Species], farKeep_[KindOf(self)]);
+        for (std::size_t k = 0; k < candidateCount_; ++k) PrefetchForRead(items_[candidates_[k]].get());
+        // A neighbour found unable to act is flagged so that later turns
+        // pass over it without touching it.
+        auto flag = [&](std::size_t j, const TEvoCreature& n) {
+            if (!n.CanAct()) slotKinds_[j] |= CannotAct;
+        };
+        for (std::size_t k = 0; k < candidateCount_; ++k) {
+            const std::size_t j = candidates_[k];
             TEvoCreature& n = *items_[j];
-            if (&n == &c || !n.CanAct()) return true;
-            if (c.TryBreed(world_, n)) {
-                bred = true;
-                return false;
+            if (&n == &c) continue;
+            if (!n.CanAct()) {
+                flag(j, n);
+                continue;
             }
-            switch (c.Assess(n)) {
+            const unsigned species = slots_[j].Species;
+            // Only a creature of c's own kind can be a mate.
+            if (species == self.Species && c.CanMate(n) && c.TryBreed(world_, n)) {
+                flag(j, n);
+                bred = true;
+                break;
+            }
+            switch (c.Assess(n, ((food >> species) & 1u) != 0)) {
                 case tAssessment::Rival:
                     c.Compete(world_, n);
                     break;
@@ -319,8 +454,8 @@ void TEvoCreatureList::Turn(std::size_t index) {
                 case tAssessment::NoInterest:
                     break;
             }
-            return true;
-        });
+            flag(j, n);
+        }
         if (!bred) {
             if (eatNow != nullptr) {
                 c.Eat(world_, *eatNow);
@@ -338,8 +473,15 @@ void TEvoCreatureList::Turn(std::size_t index) {
     }
     // The bite of a creature that keeps eating; also the second bite of one
     // that has just started on a plant that survived the first.
-    if (c.Activity == tActivity::Eating && c.Counterpart != nullptr && c.Counterpart->Activity != tActivity::Dead)
+    if (c.Activity == tActivity::Eating && c.Counterpart != nullptr && c.Counterpart->Activity != tActivity::Dead) {
         c.Eat(world_, *c.Counterpart);
+        // A plant bitten while breeding is being eaten: it can act again.
+        if (cells_.Valid()) {
+            const std::size_t j = SlotOf(c.Counterpart);
+            if (j < items_.size()) slotKinds_[j] &= static_cast<std::uint8_t>(~CannotAct);
+        }
+    }
+    if (!c.CanAct()) slotKinds_[index] |= CannotAct;
 }
 
 }  // namespace tavones

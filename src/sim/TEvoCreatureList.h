@@ -50,12 +50,49 @@ public:
     // FindX walk over the list. Both visit the same creatures in the same
     // order; the second serves as the reference in tests.
     void UseCellIndex(bool on) { useCellIndex_ = on; }
+    // Update lays the creatures out in memory in list order once there are
+    // at least this many: fewer stay in the caches whatever their order, so
+    // laying them out would cost more than it saves. Tests set 0 (always)
+    // or SIZE_MAX (never, the reference).
+    static constexpr std::size_t DefaultRelayoutFrom = 8192;
+    void RelayoutFrom(std::size_t population) { relayoutFrom_ = population; }
 
 private:
+    // What the encounters read of a creature before they touch it: fixed
+    // from the sort to the end of the encounters (nobody moves, changes kind
+    // or sex in between). Copied in one pass for the sort.
+    struct Slot {
+        int X;
+        int Y;
+        std::uint8_t Species;
+        tSex Sex;
+    };
+    static Slot SlotOf(const TEvoCreature& c) { return {c.X, c.Y, static_cast<std::uint8_t>(c.SpeciesIndex()), c.Sex}; }
+    // Species and sex in one number: male, female, or neither (never made,
+    // but never taken for either).
+    static constexpr unsigned KindsPerSpecies = 3;
+    static constexpr unsigned KindCount = SpeciesCount * KindsPerSpecies;
+    // A slot's kind byte: its kind, plus this flag once the encounters have
+    // seen that the creature cannot act, which nothing in the rest of the
+    // encounters undoes but the bite of an eater (see Turn).
+    static constexpr std::uint8_t CannotAct = 0x40;
+    // Per kind byte of a neighbour: 1 if it is to be visited, else 0.
+    using KindTable = std::array<std::uint8_t, 2 * CannotAct>;
+    static unsigned KindOf(const Slot& s) {
+        const unsigned sex = s.Sex == tSex::Male ? 0 : s.Sex == tSex::Female ? 1 : 2;
+        return s.Species * KindsPerSpecies + sex;
+    }
+
     void Turn(std::size_t index);
-    template <typename Visit>
-    void ForEachInRect(const CellRect& rect, Visit&& visit);
+    // Puts into candidates_, in walk order, the list slots inside `rect`
+    // that `near` admits when their cell touches self's, `far` otherwise.
+    void CollectNeighbours(const CellRect& rect, const Slot& self, const KindTable& near, const KindTable& far);
     void ComputeDiet();
+    // The list slot of `creature`, or Count() when it is not in the list;
+    // needs the cell index.
+    std::size_t SlotOf(const TEvoCreature* creature) const;
+    void SortGathered(bool relayout);
+    void RankHomes();
     void Relayout();
     void InvalidateIndex() { indexValid_ = false; }
 
@@ -63,24 +100,33 @@ private:
     std::vector<std::unique_ptr<TEvoCreature>> items_;
     std::vector<std::unique_ptr<TEvoCreature>> sortBuffer_;
 
-    // The creatures' positions, copied in one pass for the sort.
-    struct Position {
-        int X;
-        int Y;
-        std::uint8_t Species;
-    };
-    std::vector<Position> positions_;
+    // Per list slot: before the sort, and after it.
+    std::vector<Slot> positions_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint8_t> slotKinds_;  // kind bytes
     CellIndex cells_;
-    std::vector<std::uint8_t> slotSpecies_;
+    // The merge sort's order, for extents too large for the cell index.
+    std::vector<std::uint32_t> order_;
+    std::vector<std::uint32_t> orderBuffer_;
+    std::vector<std::uint32_t> candidates_;
+    std::size_t candidateCount_ = 0;
     bool indexValid_ = false;
     bool useCellIndex_ = true;
-    // Per species: the species whose members can matter in its turn (its
-    // own kind and its food), as a bit set.
-    std::array<std::uint16_t, SpeciesCount> relevant_{};
-    // Relayout: how often, and its scratch storage.
-    int stepsSinceRelayout_ = 0;
-    std::uint32_t relayoutStamp_ = 0;
+    std::size_t relayoutFrom_ = DefaultRelayoutFrom;
+    // Per species, its food as a bit set over species, and the kinds of
+    // neighbour its members visit when touching them; per kind, the kinds
+    // its members visit further away.
+    std::array<std::uint16_t, SpeciesCount> food_{};
+    std::array<KindTable, SpeciesCount> nearKeep_{};
+    std::array<KindTable, KindCount> farKeep_{};
+    // Relayout: the objects in address order; per list slot before the
+    // sort, its object's place in that order; per place, the slot after the
+    // sort of the creature whose object is there; scratch storage.
     std::vector<TEvoCreature*> homes_;
+    std::vector<std::uint32_t> rankOf_;
+    std::vector<std::uint32_t> dest_;
+    std::vector<std::uint32_t> tail_;
+    std::vector<TEvoCreature> relayoutCopy_;
 };
 
 }  // namespace tavones

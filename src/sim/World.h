@@ -102,6 +102,9 @@ public:
     TEvoCreature& Scratch() { return scratch_; }
 
 private:
+    void PrefetchNextCreatures() const;
+    void OrderSpares();
+
     int populationHardLimit_;
     CensusRow ownCensus_{};
     TEvoCreature::Serial nextSerial_ = 1;
@@ -112,6 +115,8 @@ private:
     // and repopulations allocate nothing; never more than the population's
     // peak.
     std::vector<std::unique_ptr<TEvoCreature>> spare_;
+    std::vector<std::unique_ptr<TEvoCreature>> spareScratch_;
+    std::vector<std::size_t> spareRuns_;
 };
 
 }  // namespace tavones
