@@ -10,6 +10,7 @@ namespace tavones {
 class FileSystem;
 class FontSource;
 class FrontEnd;
+class PageAdvisor;
 class PlatformServices;
 class PngWriter;
 class TimeOfDaySource;
@@ -36,6 +37,9 @@ public:
     // may be null: then there is no foreground window and the screen is
     // `fallbackScreenWidth` pixels wide.
     virtual std::unique_ptr<PlatformServices> Services(FrontEnd* frontEnd, int fallbackScreenWidth) = 0;
+    // How frame-sized buffers take their memory; none when the platform has
+    // nothing better than taking it as it comes.
+    virtual PageAdvisor* Pages() { return nullptr; }
 };
 
 // The host system of this build.

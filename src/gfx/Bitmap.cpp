@@ -4,6 +4,8 @@
 #include <cassert>
 #include <utility>
 
+#include "gfx/PageAdvisor.h"
+
 namespace tavones {
 
 Bitmap::Bitmap(int width, int height) { SetSize(width, height); }
@@ -65,12 +67,20 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     return *this;
 }
 
-void Bitmap::SetSize(int width, int height) {
+void Bitmap::SetSize(int width, int height, PageAdvisor* pages) {
     assert(OwnsPixels());
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;
     stride_ = width_;
-    storage_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0xFFFFFFFFu);
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (pages != nullptr && count > storage_.capacity()) {
+        // Fresh memory, untouched until the advice is given.
+        std::vector<std::uint32_t> fresh;
+        fresh.reserve(count);
+        pages->AboutToFill(fresh.data(), count * sizeof(std::uint32_t));
+        storage_ = std::move(fresh);
+    }
+    storage_.assign(count, 0xFFFFFFFFu);
     pixels_ = storage_.data();
 }
 

@@ -8,6 +8,8 @@
 
 namespace tavones {
 
+class PageAdvisor;
+
 // A 32-bit pixel buffer, 0xAARRGGBB per pixel (opaque pixels have alpha
 // 0xFF), so a window's backing store can be drawn into directly. It either
 // owns its pixels or wraps memory the caller owns (width, height, stride).
@@ -40,7 +42,9 @@ public:
 
     // Resizing keeps no pixels; an owned buffer is cleared to white, as a new
     // bitmap is. Negative sizes count as 0. Not allowed on wrapped memory.
-    void SetSize(int width, int height);
+    // `pages`, when given, hears of new memory before it is cleared
+    // (frame-sized buffers).
+    void SetSize(int width, int height, PageAdvisor* pages = nullptr);
     void SetWidth(int width) { SetSize(width, height_); }
     void SetHeight(int height) { SetSize(width_, height); }
 

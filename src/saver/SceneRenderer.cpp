@@ -54,7 +54,7 @@ void SceneRenderer::ComputeLayout(SaverRun& run, int screenWidth, int screenHeig
         const bool used = i == 0 || (i == 1 && o.HorizScroll && o.VertScroll) || (i == 2 && preview_);
         Bitmap& b = ScreenBitmap(i);
         if (used) {
-            b.SetSize(layout_.SceneWidth, layout_.SceneHeight);
+            b.SetSize(layout_.SceneWidth, layout_.SceneHeight, pages_);
         } else if (!b.Empty()) {
             b.SetSize(0, 0);
         }
@@ -346,7 +346,7 @@ void SceneRenderer::BlitShifted(Bitmap& target) {
     if (running_ && o.HorizScroll && o.VertScroll) {
         Bitmap& buffer = ScreenBitmap(1);
         if (buffer.Width() != scene.Width() || buffer.Height() != scene.Height())
-            buffer.SetSize(scene.Width(), scene.Height());
+            buffer.SetSize(scene.Width(), scene.Height(), pages_);
         Canvas middle(buffer);
         copyPairs(middle, scene, scroll_.Horizontal);
         copyPairs(out, ScreenBitmap(1), scroll_.Vertical);

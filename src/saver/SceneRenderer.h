@@ -21,6 +21,7 @@ namespace tavones {
 class Canvas;
 class ImageList;
 class MillisecondClock;
+class PageAdvisor;
 class SaverRun;
 class TextRenderer;
 class TimeOfDaySource;
@@ -68,6 +69,9 @@ public:
     // it is laid out for the new size. True when the layout changed.
     bool Resize(SaverRun& run, int screenWidth, int screenHeight);
     void SetWindow(Bitmap* window);
+    // Told of the frame-sized buffers' memory before they are first
+    // written (may be null); must outlive the renderer.
+    void SetPageAdvisor(PageAdvisor* pages) { pages_ = pages; }
     void SetRunning(bool running) { running_ = running; }
     // --fps: a frame-rate and CPU-load line under the panel's title.
     void ShowFrameRate(bool on);
@@ -157,6 +161,7 @@ private:
     bool preview_;
     bool running_ = false;
     Bitmap* window_ = nullptr;
+    PageAdvisor* pages_ = nullptr;
     MarkBitmaps marks_;
     std::array<Bitmap, SpeciesCount> cellPictures_;
     CreatureBitmaps bitmaps_;

@@ -3,6 +3,7 @@
 #include "app/HostSystem.h"
 #include "gfx/FontSource.h"
 #include "gfx/linux/LibPngFile.h"
+#include "gfx/linux/LinuxPageAdvisor.h"
 #include "saver/linux/SystemTimeOfDay.h"
 #include "store/linux/PosixFileSystem.h"
 
@@ -25,12 +26,14 @@ public:
     std::optional<std::string> HomeFolder() override;
     bool IsTerminal(std::FILE* stream) override;
     std::unique_ptr<PlatformServices> Services(FrontEnd* frontEnd, int fallbackScreenWidth) override;
+    PageAdvisor* Pages() override { return &pages_; }
 
 private:
     FreeTypeFontSource fonts_;
     LibPngWriter png_;
     PosixFileSystem files_;
     SystemTimeOfDay localTime_;
+    LinuxPageAdvisor pages_;
 };
 
 }  // namespace tavones

@@ -54,7 +54,7 @@ int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem&
     if (!config) return 0;
     PasswordHooks hooks(data.Startup(), data.Platform());
     HooksPasswordGate gate(data.Startup(), hooks);
-    QtSaverWindow window(data.CurrentSettings(), &gate, *config, host.Fonts(), host.LocalTime());
+    QtSaverWindow window(data.CurrentSettings(), &gate, *config, host.Fonts(), host.LocalTime(), host.Pages());
     // A host window that is already gone: nothing ran, the run ends.
     if (!window.FormCreate()) return 0;
 

@@ -46,15 +46,17 @@ QSize ToLogical(QSize deviceSize, qreal ratio) {
 }  // namespace
 
 QtSaverWindow::QtSaverWindow(Settings& settings, PasswordGate* gate, const Config& config, FontSource& fonts,
-                             TimeOfDaySource& localTime, QObject* parent)
+                             TimeOfDaySource& localTime, PageAdvisor* pages, QObject* parent)
     : QObject(parent),
       settings_(settings),
       config_(config),
       inputCloses_(config.Placement == SaverPlacement::FullScreen || config.Placement == SaverPlacement::Preview),
       fonts_(OpenFontsOrNone(fonts, stderr)),
       scene_(settings, pictures_, clock_, localTime, fonts_.get(), config.Placement == SaverPlacement::Preview),
-      run_(settings, clock_, *this, gate) {
+      run_(settings, clock_, *this, gate),
+      pages_(pages) {
     scene_.ShowFrameRate(config.ShowFrameRate);
+    scene_.SetPageAdvisor(pages);
 }
 
 QtSaverWindow::~QtSaverWindow() {
@@ -99,6 +101,7 @@ bool QtSaverWindow::CreateSurfaces() {
     auto makeSurface = [this](QWindow* parent) -> SaverSurface& {
         surfaces_.push_back(std::make_unique<SaverSurface>(parent));
         SaverSurface& surface = *surfaces_.back();
+        surface.SetPageAdvisor(pages_);
         surface.setTitle(QString::fromUtf8(WindowTitle));
         ConnectInput(surface);
         return surface;

@@ -22,6 +22,7 @@ namespace tavones {
 
 class FontSource;
 class ForeignWindowWatcher;
+class PageAdvisor;
 class PasswordGate;
 class SaverSurface;
 class TextRenderer;
@@ -46,8 +47,9 @@ public:
 
     // `settings`, `gate` (may be null: every close request is granted) and
     // the clock of the run statistics must outlive the window.
+    // `pages` (may be null) hears of frame-sized memory before it is filled.
     QtSaverWindow(Settings& settings, PasswordGate* gate, const Config& config, FontSource& fonts,
-                  TimeOfDaySource& localTime, QObject* parent = nullptr);
+                  TimeOfDaySource& localTime, PageAdvisor* pages = nullptr, QObject* parent = nullptr);
     ~QtSaverWindow() override;
 
     // CreateObjects, InitRun, StartDisplay. False when there is nowhere to
@@ -100,6 +102,7 @@ private:
     ImageList pictures_;
     SceneRenderer scene_;
     SaverRun run_;
+    PageAdvisor* pages_;
     std::unique_ptr<QTimer> timer_;
     std::unique_ptr<UnixSignalNotifier> signals_;
     std::unique_ptr<ForeignWindowWatcher> watcher_;

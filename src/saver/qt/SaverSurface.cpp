@@ -11,6 +11,7 @@
 #include <QRegion>
 
 #include "gfx/Canvas.h"
+#include "gfx/PageAdvisor.h"
 
 namespace tavones {
 namespace {
@@ -48,13 +49,16 @@ bool SaverSurface::Present(QSize frameSize, const DrawChanges& draw) {
     // The image has an alpha channel even for an opaque window (the format
     // Qt draws fastest); only a window with alpha has the named area cleared.
     const bool holds = storeHolds_ && !format().hasAlpha();
+    if (storeFresh_ && pages_ != nullptr)
+        pages_->AboutToFill(image->bits(), static_cast<std::size_t>(image->sizeInBytes()));
+    storeFresh_ = false;
     Bitmap target = Wrap(*image);
     std::vector<Rect> changed;  // device pixels of the window
     if (image->size() == frameSize) {
         changed = draw(target, holds);
     } else {
         if (staging_.Width() != frameSize.width() || staging_.Height() != frameSize.height()) {
-            staging_.SetSize(frameSize.width(), frameSize.height());
+            staging_.SetSize(frameSize.width(), frameSize.height(), pages_);
             stagingHolds_ = false;
         }
         const std::vector<Rect>& drawn = draw(staging_, stagingHolds_);
@@ -126,6 +130,7 @@ void SaverSurface::exposeEvent(QExposeEvent*) {
 
 void SaverSurface::resizeEvent(QResizeEvent*) {
     store_.resize(size());
+    storeFresh_ = true;
     shownSize_ = QSize();
     storeHolds_ = false;
     emit Resized();

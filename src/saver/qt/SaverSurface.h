@@ -11,6 +11,8 @@
 
 namespace tavones {
 
+class PageAdvisor;
+
 // A window the saver presents finished frames in, through its backing
 // store: a frame reaches the screen in one flush, never half drawn. It only
 // reports input; what input does is the saver window's decision.
@@ -18,6 +20,10 @@ class SaverSurface : public QWindow {
     Q_OBJECT
 public:
     explicit SaverSurface(QWindow* parent = nullptr);
+
+    // Told of the backing store's and staging memory before a frame first
+    // fills it (may be null); must outlive the surface.
+    void SetPageAdvisor(PageAdvisor* pages) { pages_ = pages; }
 
     // Writes what changed into a target of the frame's size and returns the
     // rectangles it wrote; everything when the target does not hold the last
@@ -72,6 +78,8 @@ private:
     bool storeHolds_ = false;
     bool stagingHolds_ = false;
     bool pressed_ = false;
+    PageAdvisor* pages_ = nullptr;
+    bool storeFresh_ = true;  // resized since the last frame filled it
     double presentedPixels_ = 0;
     double framePixels_ = 0;
 };
