@@ -9,6 +9,7 @@ void SceneDamage::Reset(int width, int height) {
     height_ = std::max(height, 0);
     columns_ = (width_ + TileSize - 1) / TileSize;
     rows_ = (height_ + TileSize - 1) / TileSize;
+    dirty_.Reset(width_, height_, TileSize);
     for (Frame& f : frames_) {
         f.Ops.clear();
         f.Start.clear();
@@ -80,43 +81,12 @@ const std::vector<Rect>& SceneDamage::FinishFrame() {
         if (width_ > 0 && height_ > 0) rects_.push_back({0, 0, width_, height_});
         return rects_;
     }
-    dirty_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
-    for (int t = 0; t < columns_ * rows_; ++t) dirty_[static_cast<std::size_t>(t)] = TileChanged(t) ? 1 : 0;
-    MergeDirtyTiles();
-    return rects_;
-}
-
-void SceneDamage::MergeDirtyTiles() {
-    // Runs of dirty tiles along each row; a run exactly below one of the
-    // row above extends its rectangle downwards.
-    struct Run {
-        int C0, C1;
-        std::size_t RectIndex;
-    };
-    std::vector<Run> above, here;
-    for (int r = 0; r < rows_; ++r) {
-        here.clear();
-        std::size_t a = 0;
-        const std::uint8_t* row = dirty_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_);
-        for (int c = 0; c < columns_;) {
-            if (row[c] == 0) {
-                ++c;
-                continue;
-            }
-            const int c0 = c;
-            while (c < columns_ && row[c] != 0) ++c;
-            while (a < above.size() && above[a].C0 < c0) ++a;
-            const int bottom = std::min((r + 1) * TileSize, height_);
-            if (a < above.size() && above[a].C0 == c0 && above[a].C1 == c) {
-                rects_[above[a].RectIndex].Bottom = bottom;
-                here.push_back({c0, c, above[a].RectIndex});
-            } else {
-                rects_.push_back({c0 * TileSize, r * TileSize, std::min(c * TileSize, width_), bottom});
-                here.push_back({c0, c, rects_.size() - 1});
-            }
-        }
-        std::swap(above, here);
+    dirty_.Clear();
+    for (int t = 0; t < columns_ * rows_; ++t) {
+        if (TileChanged(t)) dirty_.MarkTile(t % columns_, t / columns_);
     }
+    dirty_.Merge(rects_);
+    return rects_;
 }
 
 void SceneDamage::OpsMeeting(const Rect& rect, std::vector<std::uint32_t>& out) {
@@ -142,6 +112,16 @@ void SceneDamage::OpsMeeting(const Rect& rect, std::vector<std::uint32_t>& out) 
         }
     }
     std::sort(out.begin(), out.end());
+}
+
+bool SceneDamage::Occupancy(std::vector<std::uint8_t>& out) const {
+    const Frame& now = frames_[current_];
+    const auto tiles = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    out.clear();
+    if (now.Start.size() != tiles + 1) return false;
+    out.resize(tiles);
+    for (std::size_t t = 0; t < tiles; ++t) out[t] = now.Start[t + 1] > now.Start[t] ? 1 : 0;
+    return true;
 }
 
 }  // namespace tavones

@@ -5,6 +5,7 @@
 
 #include "gfx/DrawOp.h"
 #include "gfx/Rect.h"
+#include "saver/TileGrid.h"
 
 namespace tavones {
 
@@ -37,6 +38,13 @@ public:
     const std::vector<DrawOp>& Ops() const { return frames_[current_].Ops; }
     void OpsMeeting(const Rect& rect, std::vector<std::uint32_t>& out);
 
+    // Per tile, row by row, of the frame (after FinishFrame): 1 where an
+    // operation reaches it, 0 where the tile is background only. False, and
+    // nothing known, when the frame was not recorded.
+    bool Occupancy(std::vector<std::uint8_t>& out) const;
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+
 private:
     struct Frame {
         std::vector<DrawOp> Ops;
@@ -48,7 +56,6 @@ private:
     void TileRange(const Rect& box, int& x0, int& y0, int& x1, int& y1) const;
     void Index(Frame& frame);
     bool TileChanged(int tile) const;
-    void MergeDirtyTiles();
 
     int width_ = 0;
     int height_ = 0;
@@ -58,7 +65,7 @@ private:
     bool allDirty_ = true;
     Frame frames_[2];
     int current_ = 0;
-    std::vector<std::uint8_t> dirty_;
+    TileGrid dirty_;
     std::vector<Rect> rects_;
     std::vector<std::uint32_t> seen_;  // per operation: the last query that listed it
     std::uint32_t query_ = 0;

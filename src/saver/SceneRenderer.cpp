@@ -152,6 +152,7 @@ void SceneRenderer::DrawFrame(SaverRun& run) {
         DrawScene(canvas, run);
         damage_.MarkAll();
         pendingAll_ = true;
+        frameRecorded_ = false;
     }
     AdvanceScroll(run);
     UpdatePieces();
@@ -190,6 +191,7 @@ void SceneRenderer::DrawChanges(Canvas& canvas, SaverRun& run) {
     DrawScene(canvas, run);
     canvas.RecordInto(nullptr);
     const std::vector<Rect>& dirty = damage_.FinishFrame();
+    frameRecorded_ = damage_.Occupancy(occupancy_);
     const std::vector<DrawOp>& ops = damage_.Ops();
     if (damage_.AllDirty()) {
         FillScene(canvas);
@@ -266,6 +268,53 @@ void SceneRenderer::CopyPieces(Bitmap& target, const Rect* area, std::vector<Rec
     }
 }
 
+void SceneRenderer::CopyTargetArea(Bitmap& target, const Rect& area, std::vector<Rect>& written) {
+    const Bitmap& scene = ScreenBitmap(0);
+    Canvas out(target);
+    for (const Piece& p : pieces_) {
+        const Rect r{std::max({p.Dest.Left, area.Left, 0}), std::max({p.Dest.Top, area.Top, 0}),
+                     std::min({p.Dest.Right, area.Right, target.Width()}),
+                     std::min({p.Dest.Bottom, area.Bottom, target.Height()})};
+        if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
+        out.CopyAt(r.Left, r.Top, scene, {r.Left - p.Dx, r.Top - p.Dy, r.Right - p.Dx, r.Bottom - p.Dy});
+        written.push_back(r);
+    }
+}
+
+void SceneRenderer::MarkShown(const std::vector<std::uint8_t>& occupancy, const std::vector<Piece>& pieces) {
+    const int columns = damage_.Columns();
+    const int size = SceneDamage::TileSize;
+    for (std::size_t t = 0; t < occupancy.size(); ++t) {
+        if (occupancy[t] == 0) continue;
+        const int column = static_cast<int>(t % static_cast<std::size_t>(columns));
+        const int row = static_cast<int>(t / static_cast<std::size_t>(columns));
+        const Rect tile{column * size, row * size, std::min((column + 1) * size, layout_.SceneWidth),
+                        std::min((row + 1) * size, layout_.SceneHeight)};
+        for (const Piece& p : pieces) {
+            targetTiles_.Mark({std::max(tile.Left + p.Dx, p.Dest.Left), std::max(tile.Top + p.Dy, p.Dest.Top),
+                               std::min(tile.Right + p.Dx, p.Dest.Right), std::min(tile.Bottom + p.Dy, p.Dest.Bottom)});
+        }
+    }
+}
+
+bool SceneRenderer::PresentMoved(Bitmap& target, std::vector<Rect>& written) {
+    // A target pixel changes only if the scene pixel it showed or the one it
+    // shows now lies in a tile that holds drawing; elsewhere both are the
+    // brush. The brush and the pictures are the same, or all would be pending.
+    const auto tiles = static_cast<std::size_t>(damage_.Columns()) * static_cast<std::size_t>(damage_.Rows());
+    if (!frameRecorded_ || !presentedOccupancyKnown_ || occupancy_.size() != tiles ||
+        presentedOccupancy_.size() != tiles)
+        return false;
+    // Eight-pixel tiles keep what is copied close to the drawing it covers.
+    constexpr int TargetTile = 8;
+    targetTiles_.Reset(target.Width(), target.Height(), TargetTile);
+    MarkShown(presentedOccupancy_, presentedPieces_);
+    MarkShown(occupancy_, pieces_);
+    targetTiles_.Merge(targetRects_);
+    for (const Rect& r : targetRects_) CopyTargetArea(target, r, written);
+    return true;
+}
+
 void SceneRenderer::PresentTo(Bitmap* window, bool holdsLastFrame) {
     presented_.clear();
     Bitmap* target = preview_ ? &ScreenBitmap(2) : window;
@@ -273,12 +322,18 @@ void SceneRenderer::PresentTo(Bitmap* window, bool holdsLastFrame) {
     // The preview buffer is the renderer's own: it holds the last frame
     // unless a layout made it anew (and then everything is pending).
     const bool targetHolds = preview_ || (holdsLastFrame && IdOf(*target) == presentedTarget_);
-    const bool whole = !tracking_ || pendingAll_ || !targetHolds || pieces_ != presentedPieces_;
+    bool whole = !tracking_ || pendingAll_ || !targetHolds;
     std::vector<Rect>& written = preview_ ? previewWritten_ : presented_;
     written.clear();
     if (!tracking_) {
         BlitShifted(*target);
         written.push_back({0, 0, target->Width(), target->Height()});
+    } else if (!whole && pieces_ != presentedPieces_) {
+        whole = !PresentMoved(*target, written);
+        if (whole) {
+            written.clear();
+            CopyPieces(*target, nullptr, written);
+        }
     } else if (whole) {
         CopyPieces(*target, nullptr, written);
     } else {
@@ -288,6 +343,8 @@ void SceneRenderer::PresentTo(Bitmap* window, bool holdsLastFrame) {
     pendingAll_ = false;
     presentedPieces_ = pieces_;
     presentedTarget_ = IdOf(*target);
+    presentedOccupancyKnown_ = tracking_ && frameRecorded_;
+    if (presentedOccupancyKnown_) presentedOccupancy_ = occupancy_;
     if (!preview_ || window == nullptr) return;
 
     // The preview buffer scaled into the host's window: a changed buffer

@@ -15,6 +15,7 @@
 #include "saver/SceneDamage.h"
 #include "saver/SceneLayout.h"
 #include "saver/SceneScroll.h"
+#include "saver/TileGrid.h"
 
 namespace tavones {
 
@@ -39,7 +40,9 @@ struct Settings;
 // that still holds the last frame presented gets only the rectangles that
 // differ from it, which Presented() lists for the host to show. The whole
 // frame is drawn after a layout or a colour change, and copied whole on a
-// new window or a scroll step (everything moves then).
+// new window. A scroll step moves everything, but where the scene is only
+// background before and after the move nothing changes on the screen: only
+// the parts that held or now hold drawing are copied.
 //
 // The host's order: SaverRun::InitRun, InitRun here, StartDisplay, then one
 // RenderFrame per step (SaverRun calls it); or, for a host that presents
@@ -152,6 +155,15 @@ private:
     // Copies the pieces (within `area` of the target, when given) from the
     // scene and notes what was written.
     void CopyPieces(Bitmap& target, const Rect* area, std::vector<Rect>& written);
+    // Copies what the pieces show within `area`, in target coordinates.
+    void CopyTargetArea(Bitmap& target, const Rect& area, std::vector<Rect>& written);
+    // After a scroll step, into a target holding the last frame presented:
+    // copies the tiles that held drawing where the last frame showed them
+    // and those that hold it where the pieces now show them; false when the
+    // last frame's drawing is not known (then the copy must be whole).
+    bool PresentMoved(Bitmap& target, std::vector<Rect>& written);
+    // Marks the target tiles that `occupancy`'s tiles reach through `pieces`.
+    void MarkShown(const std::vector<std::uint8_t>& occupancy, const std::vector<Piece>& pieces);
 
     Settings& settings_;
     const ImageList& pictures_;
@@ -180,6 +192,13 @@ private:
     std::vector<Rect> pending_;
     bool pendingAll_ = true;
     std::vector<Piece> pieces_, presentedPieces_;
+    // Which scene tiles hold drawing, in the frame drawn last (when it was
+    // recorded) and in the frame presented last (when known then).
+    bool frameRecorded_ = false;
+    std::vector<std::uint8_t> occupancy_, presentedOccupancy_;
+    bool presentedOccupancyKnown_ = false;
+    TileGrid targetTiles_;
+    std::vector<Rect> targetRects_;
     TargetId presentedTarget_, presentedWindow_;
     std::vector<Rect> presented_, previewWritten_;
 };

@@ -324,6 +324,23 @@ TEST_P(RenderChanges, WithoutScrollingLittleOfTheFrameIsPresented) {
     EXPECT_LT(l.SharePresented(), 0.35);
 }
 
+TEST_P(RenderChanges, AScrollStepPresentsWhereTheDrawingWasAndIsNotTheWholeScreen) {
+    Lockstep l(fonts, GetParam(), 800, 600);
+    l.Options([](tSaverOptions& o) {
+        o.HorizScroll = o.VertScroll = true;
+        o.ScrollDelay = 1;  // every step moves everything
+    });
+    l.Steps("start", 5);
+    l.ResetShare();
+    l.Steps("scrolling", 30);
+    // The creatures and the panel before and after the move; the background
+    // between them moves onto background. (A preview's small scene is
+    // nearly all drawing.)
+    if (!GetParam()) {
+        EXPECT_LT(l.SharePresented(), 0.85);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FullScreenAndPreview, RenderChanges, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("Preview") : std::string("FullScreen");
