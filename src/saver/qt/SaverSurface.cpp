@@ -23,6 +23,25 @@ bool IsDirectFormat(QImage::Format format) {
            format == QImage::Format_ARGB32_Premultiplied;
 }
 
+// The union of many rectangles: adding them one by one to a region costs
+// the square of their number; halves joined pairwise, sorted from the top
+// so that most joins only stack bands, cost little more than their number.
+QRegion UnionOf(std::vector<QRect>& rects) {
+    std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    std::vector<QRegion> level;
+    level.reserve(rects.size());
+    for (const QRect& r : rects) level.emplace_back(r);
+    while (level.size() > 1) {
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < level.size(); i += 2)
+            level[out++] = i + 1 < level.size() ? level[i].united(level[i + 1]) : std::move(level[i]);
+        level.resize(out);
+    }
+    return level.empty() ? QRegion() : std::move(level.front());
+}
+
 Bitmap Wrap(QImage& image) {
     return Bitmap(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
                   static_cast<int>(image.bytesPerLine() / 4));
@@ -90,16 +109,17 @@ bool SaverSurface::Present(QSize frameSize, const DrawChanges& draw) {
     // The backing store takes the window's coordinates, device pixels over
     // the pixel ratio; partly covered ones count whole.
     const qreal ratio = devicePixelRatio() > 0 ? devicePixelRatio() : 1.0;
-    QRegion region;
     double pixels = 0;
+    rects_.clear();
     for (const Rect& r : changed) {
         pixels += static_cast<double>(r.Right - r.Left) * (r.Bottom - r.Top);
         const int left = static_cast<int>(std::floor(r.Left / ratio));
         const int top = static_cast<int>(std::floor(r.Top / ratio));
         const int right = static_cast<int>(std::ceil(r.Right / ratio));
         const int bottom = static_cast<int>(std::ceil(r.Bottom / ratio));
-        region += QRect(left, top, right - left, bottom - top);
+        rects_.emplace_back(left, top, right - left, bottom - top);
     }
+    const QRegion region = UnionOf(rects_);
     presentedPixels_ += std::min(pixels, static_cast<double>(target.Width()) * target.Height());
     framePixels_ += static_cast<double>(target.Width()) * target.Height();
     if (!region.isEmpty()) store_.flush(region);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QBackingStore>
+#include <QRect>
 #include <QWindow>
 
 #include "gfx/Bitmap.h"
@@ -78,6 +79,7 @@ private:
     bool storeHolds_ = false;
     bool stagingHolds_ = false;
     bool pressed_ = false;
+    std::vector<QRect> rects_;  // a frame's changes in window coordinates
     PageAdvisor* pages_ = nullptr;
     bool storeFresh_ = true;  // resized since the last frame filled it
     double presentedPixels_ = 0;
