@@ -14,6 +14,8 @@ namespace tavones {
 class CreatureCanvas {
 public:
     virtual ~CreatureCanvas() = default;
+    // False for a canvas that draws nothing: drawing then only counts.
+    virtual bool DrawsPixels() const { return true; }
     // The 16x16 square of species `species`' picture stretched into the
     // rectangle (left, top)-(right, bottom), right and bottom exclusive.
     virtual void DrawSpeciesPicture(int species, int left, int top, int right, int bottom) = 0;

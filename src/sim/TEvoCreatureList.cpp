@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "sim/CreatureCanvas.h"
 #include "sim/World.h"
 #include "store/Defaults.h"
 #include "util/Prefetch.h"
@@ -64,6 +65,13 @@ void TEvoCreatureList::FreeAll() {
 }
 
 void TEvoCreatureList::DrawAll(CreatureCanvas& canvas) {
+    if (!canvas.DrawsPixels()) {
+        // Headless runs only count: no calls for pixels nobody sees.
+        for (const std::unique_ptr<TEvoCreature>& c : items_) {
+            if (c->Activity != tActivity::Dead) c->CountInCensus(world_);
+        }
+        return;
+    }
     for (std::size_t i = 0; i < items_.size(); ++i) {
         PrefetchAhead(items_, i);
         items_[i]->Draw(world_, canvas);
