@@ -8,15 +8,15 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <vector>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/HostSystem.h"
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
-#include "gfx/XpmReader.h"
-#include "app/HostSystem.h"
 #include "gfx/PngWriter.h"
+#include "gfx/XpmReader.h"
 
 namespace {
 

@@ -34,7 +34,8 @@ std::optional<std::string> ReadEnvironment(const char* name) {
 // --settings FILE, else where this system keeps the user's settings; in
 // memory only when there is no such place.
 std::unique_ptr<SettingsStore> OpenStore(const CommandLine& commandLine, HostSystem& host) {
-    if (!commandLine.SettingsFile.empty()) return std::make_unique<SettingsFile>(commandLine.SettingsFile, host.Files());
+    if (!commandLine.SettingsFile.empty())
+        return std::make_unique<SettingsFile>(commandLine.SettingsFile, host.Files());
     if (std::unique_ptr<SettingsStore> store = host.DefaultSettings()) return store;
     std::fputs("tavones-daro: no home folder; settings will not be kept\n", stderr);
     return std::make_unique<MemorySettingsStore>();

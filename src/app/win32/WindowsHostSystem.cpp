@@ -1,7 +1,7 @@
 #include "app/win32/WindowsHostSystem.h"
 
-#include <windows.h>
 #include <io.h>
+#include <windows.h>
 
 #include "app/win32/WindowsPlatformServices.h"
 #include "store/win32/RegistrySettingsStore.h"

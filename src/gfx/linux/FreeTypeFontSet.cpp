@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "gfx/Bitmap.h"
-#include "gfx/FontPixels.h"
 #include "gfx/FontError.h"
+#include "gfx/FontPixels.h"
 #include "gfx/Utf8.h"
 
 namespace tavones {

@@ -154,7 +154,8 @@ void RegistrySettingsStore::EndSave() {
                 SetValue(section.get(), write.Name, write.Text) != ERROR_SUCCESS)
                 throw abandon("Failed to set data for '" + write.NameUtf8 + "'");
         }
-        if (::RegFlushKey(copy.get()) != ERROR_SUCCESS) throw abandon("Failed to set data for '" + Utf8FromWide(keyPath_) + "'");
+        if (::RegFlushKey(copy.get()) != ERROR_SUCCESS)
+            throw abandon("Failed to set data for '" + Utf8FromWide(keyPath_) + "'");
     }
     // The swap: after the delete, only the complete copy holds the settings
     // (see RecoverInterruptedSave).

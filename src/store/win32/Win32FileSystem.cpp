@@ -1,8 +1,8 @@
 #include "store/win32/Win32FileSystem.h"
 
-#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <climits>
@@ -31,7 +31,7 @@ FileSystem::ReadResult Win32FileSystem::ReadFile(const std::string& path, std::s
     if (file.Handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadResult::Missing
-                                                                               : ReadResult::Failed;
+                                                                              : ReadResult::Failed;
     }
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(file.Handle, &size) || size.QuadPart < 0 ||
