@@ -56,8 +56,9 @@ bool ReadPng(const std::string& path, Image& image) {
     const std::size_t stride = static_cast<std::size_t>(image.Width) * channels;
     std::vector<unsigned char> raw((stride + 1) * image.Height);
     uLongf rawSize = static_cast<uLongf>(raw.size());
-    if (channels == 0 || uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(packed.data()),
-                                    static_cast<uLong>(packed.size())) != Z_OK ||
+    if (channels == 0 ||
+        uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(packed.data()),
+                   static_cast<uLong>(packed.size())) != Z_OK ||
         rawSize != raw.size())
         return false;
     std::vector<unsigned char> previous(stride), row(stride);
@@ -70,17 +71,25 @@ bool ReadPng(const std::string& path, Image& image) {
             const int c = i >= static_cast<std::size_t>(channels) ? previous[i - channels] : 0;
             int predicted = 0;
             switch (in[0]) {
-                case 0: break;
-                case 1: predicted = a; break;
-                case 2: predicted = b; break;
-                case 3: predicted = (a + b) / 2; break;
+                case 0:
+                    break;
+                case 1:
+                    predicted = a;
+                    break;
+                case 2:
+                    predicted = b;
+                    break;
+                case 3:
+                    predicted = (a + b) / 2;
+                    break;
                 case 4: {
                     const int p = a + b - c;
                     const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
                     predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
                     break;
                 }
-                default: return false;
+                default:
+                    return false;
             }
             row[i] = static_cast<unsigned char>(in[1 + i] + predicted);
         }
@@ -101,8 +110,9 @@ bool ReadPng(const std::string& path, Image& image) {
 TEST(HeadlessFrame, TheGridEqualsTheLinuxBuildsFrame) {
     const std::string data = TAVONES_TEST_DATA_DIR "/frame/";
     const std::string frame = (std::filesystem::temp_directory_path() / "tavones-frame-test.png").string();
-    std::vector<std::string> args = {"tavones-daro", "--headless", "--settings", data + "no-energy-text.ini",
-                                     "--seed", "1", "--iterations", "200", "--frame", frame};
+    std::vector<std::string> args = {"tavones-daro", "--headless", "--settings",   data + "no-energy-text.ini",
+                                     "--seed",       "1",          "--iterations", "200",
+                                     "--frame",      frame};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     const std::unique_ptr<HostSystem> host = MakeHostSystem();
