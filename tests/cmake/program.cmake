@@ -1,3 +1,5 @@
+# Tests that run the program itself.
+
 # The same headless run gives the same trace on every build: each
 # tests/data/trace/NAME.args is a run whose trace NAME.csv the Linux build
 # wrote. On Windows the program runs under the build's emulator.
@@ -14,3 +16,14 @@ foreach(run IN LISTS TRACE_RUNS)
       -P "${CMAKE_CURRENT_SOURCE_DIR}/cmake/scripts/CompareTrace.cmake")
   set_tests_properties(trace_${name} PROPERTIES LABELS unit)
 endforeach()
+
+if(WIN32)
+  # The GUI-subsystem program still prints --help and its errors.
+  add_test(NAME program_options
+    COMMAND ${CMAKE_COMMAND}
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      "-DPROGRAM=$<TARGET_FILE:tavones-daro>"
+      "-DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/program_options"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/cmake/scripts/CheckProgramOptions.cmake")
+  set_tests_properties(program_options PROPERTIES LABELS unit)
+endif()
