@@ -70,7 +70,10 @@ std::string Win32FileSystem::CreateFolders(const std::string& folder) {
     const std::filesystem::path wanted(WideFromUtf8(folder));
     std::filesystem::create_directories(wanted, error);
     if (std::filesystem::is_directory(wanted, error)) return {};
-    return folder;
+    // Named in the message the user sees: with the system's separators.
+    std::string shown = folder;
+    std::replace(shown.begin(), shown.end(), '/', '\\');
+    return shown;
 }
 
 int Win32FileSystem::CreateTemporary(const std::string& folder, const std::string& prefix, std::string& path) {
