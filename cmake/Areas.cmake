@@ -5,12 +5,15 @@
 # src/<area>/*.cpp is the toolkit-free core (standard C++ only), built as
 # tavones_<area>. src/<area>/qt/ holds its Qt views (tavones_<area>_qt) and
 # src/<area>/linux/ its implementations over Linux libraries
-# (tavones_<area>_linux); a Windows build will add win32/ folders the same
-# way. tests/layering checks that the includes keep to this order.
+# (tavones_<area>_linux); src/<area>/win32/ its implementations over the
+# Win32 API (tavones_<area>_win32). A build compiles the platform folders of
+# its own system only. tests/layering checks that the includes keep to this
+# order.
 
-# tavones_area(NAME [BELOW area...] [QT_BELOW area...] [LINUX_BELOW area...] [LINUX_LIBS lib...])
+# tavones_area(NAME [BELOW area...] [QT_BELOW area...] [LINUX_BELOW area...] [LINUX_LIBS lib...]
+#              [WIN32_BELOW area...] [WIN32_LIBS lib...])
 function(tavones_area name)
-  cmake_parse_arguments(AREA "" "" "BELOW;QT_BELOW;LINUX_BELOW;LINUX_LIBS" ${ARGN})
+  cmake_parse_arguments(AREA "" "" "BELOW;QT_BELOW;LINUX_BELOW;LINUX_LIBS;WIN32_BELOW;WIN32_LIBS" ${ARGN})
   set(dir ${CMAKE_SOURCE_DIR}/src/${name})
 
   file(GLOB core_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -22,14 +25,25 @@ function(tavones_area name)
   endforeach()
   tavones_warnings(tavones_${name})
 
-  file(GLOB linux_sources CONFIGURE_DEPENDS ${dir}/linux/*.cpp)
-  if(linux_sources)
-    add_library(tavones_${name}_linux STATIC ${linux_sources})
-    target_link_libraries(tavones_${name}_linux PUBLIC tavones_${name} ${AREA_LINUX_LIBS})
-    foreach(below IN LISTS AREA_LINUX_BELOW)
-      target_link_libraries(tavones_${name}_linux PUBLIC tavones_${below}_linux)
+  if(WIN32)
+    set(platform win32)
+    set(platform_libs ${AREA_WIN32_LIBS})
+    set(platform_below ${AREA_WIN32_BELOW})
+  else()
+    set(platform linux)
+    set(platform_libs ${AREA_LINUX_LIBS})
+    set(platform_below ${AREA_LINUX_BELOW})
+  endif()
+  file(GLOB platform_sources CONFIGURE_DEPENDS ${dir}/${platform}/*.cpp)
+  list(FILTER platform_sources EXCLUDE REGEX "/(main|WinMain)\\.cpp$")
+  if(platform_sources)
+    set(lib tavones_${name}_${platform})
+    add_library(${lib} STATIC ${platform_sources})
+    target_link_libraries(${lib} PUBLIC tavones_${name} ${platform_libs})
+    foreach(below IN LISTS platform_below)
+      target_link_libraries(${lib} PUBLIC tavones_${below}_${platform})
     endforeach()
-    tavones_warnings(tavones_${name}_linux)
+    tavones_warnings(${lib})
   endif()
 
   if(TAVONES_WITH_QT)

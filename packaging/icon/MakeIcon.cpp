@@ -1,18 +1,22 @@
 // Draws the program's icon from the species pictures, at build time: a small
 // piece of the saver's scene (black ground, creatures at nearest-pixel
-// scale), written as PNG files tavones-daro-SIZE.png for the icon theme.
+// scale), written as PNG files tavones-daro-SIZE.png for the icon theme and
+// as tavones-daro.ico (the same PNG images) for the Windows program.
 //
 // Usage: make-icon PICTURES_DIR OUTPUT_DIR
 #include <cstdio>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/HostSystem.h"
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
+#include "gfx/PngWriter.h"
 #include "gfx/XpmReader.h"
-#include "gfx/linux/LibPngFile.h"
 
 namespace {
 
@@ -60,6 +64,37 @@ void DrawFrame(Bitmap& target) {
     }
 }
 
+void PutLittleEndian(std::string& out, unsigned value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// An icon file whose images are the PNG files as written (sizes up to 256).
+bool WriteIco(const std::string& path, const std::vector<std::pair<int, std::string>>& images) {
+    std::string header;
+    PutLittleEndian(header, 0, 2);  // reserved
+    PutLittleEndian(header, 1, 2);  // an icon
+    PutLittleEndian(header, static_cast<unsigned>(images.size()), 2);
+    std::string data;
+    unsigned offset = static_cast<unsigned>(6 + 16 * images.size());
+    for (const auto& [size, file] : images) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (png.empty()) return false;
+        header.push_back(static_cast<char>(size >= 256 ? 0 : size));  // 0 stands for 256
+        header.push_back(static_cast<char>(size >= 256 ? 0 : size));
+        PutLittleEndian(header, 0, 2);   // no palette, reserved
+        PutLittleEndian(header, 1, 2);   // planes
+        PutLittleEndian(header, 32, 2);  // bits per pixel
+        PutLittleEndian(header, static_cast<unsigned>(png.size()), 4);
+        PutLittleEndian(header, offset, 4);
+        offset += static_cast<unsigned>(png.size());
+        data += png;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << header << data;
+    return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,14 +125,24 @@ int main(int argc, char** argv) {
     Place(scene, globe, 16, 16, 1);
     DrawFrame(scene);
 
+    const std::unique_ptr<tavones::HostSystem> host = tavones::MakeHostSystem();
+    tavones::PngWriter& png = host->Png();
+    std::vector<std::pair<int, std::string>> files;
+    const auto fileFor = [&](int size) { return output + "/tavones-daro-" + std::to_string(size) + ".png"; };
     bool ok = true;
     std::string error;
-    ok = ok && tavones::WritePng(small, output + "/tavones-daro-16.png", &error);
+    ok = ok && png.WritePng(small, fileFor(16), &error);
+    files.emplace_back(16, fileFor(16));
     for (const int size : {32, 64, 128, 256}) {
         Bitmap icon(size, size);
         tavones::Canvas canvas(icon);
         canvas.CopyRect({0, 0, size, size}, scene, {0, 0, 32, 32});
-        ok = ok && tavones::WritePng(icon, output + "/tavones-daro-" + std::to_string(size) + ".png", &error);
+        ok = ok && png.WritePng(icon, fileFor(size), &error);
+        files.emplace_back(size, fileFor(size));
+    }
+    if (ok && !WriteIco(output + "/tavones-daro.ico", files)) {
+        ok = false;
+        error = "cannot write " + output + "/tavones-daro.ico";
     }
     if (!ok) {
         std::fprintf(stderr, "make-icon: %s\n", error.c_str());

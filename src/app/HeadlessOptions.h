@@ -7,7 +7,7 @@
 namespace tavones {
 
 // --headless: the saver's run loop without a window. RunProgram loads the
-// settings from SettingsFile before the run (the default starting counts
+// settings (from SettingsFile, else the user's own) before the run (the default starting counts
 // scaled by Width) and saves them after it only when Save is set.
 struct HeadlessOptions {
     struct Size {
@@ -20,7 +20,7 @@ struct HeadlessOptions {
     // The full screen laid out, in pixels; Width is also the screen width.
     int Width = 1024;
     int Height = 768;
-    std::string SettingsFile;  // always set: --settings, else the default file
+    std::string SettingsFile;  // --settings; empty: the user's own settings
     std::string TraceFile;     // empty: no trace
     std::string FrameFile;     // empty: no frame picture
     // The preview's host window size: the half-size scene is scaled into it

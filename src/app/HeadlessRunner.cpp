@@ -50,7 +50,8 @@ private:
 int RunHeadless(const HeadlessOptions& options, Settings& settings, HostSystem& host, std::FILE* out, std::FILE* err) {
     FilePtr trace;
     if (!options.TraceFile.empty()) {
-        trace.reset(std::fopen(options.TraceFile.c_str(), "w"));
+        // Binary: the same bytes on every system (no CR before each newline).
+        trace.reset(std::fopen(options.TraceFile.c_str(), "wb"));
         if (!trace) {
             std::fprintf(err, "tavones-daro: cannot write the trace file \"%s\"\n", options.TraceFile.c_str());
             return 1;

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
-#include <string>
 
 namespace tavones {
 
@@ -13,6 +11,7 @@ class FrontEnd;
 class PageAdvisor;
 class PlatformServices;
 class PngWriter;
+class SettingsStore;
 class TimeOfDaySource;
 
 // Everything the program takes from the operating system's own libraries,
@@ -25,12 +24,13 @@ public:
 
     virtual FontSource& Fonts() = 0;
     virtual PngWriter& Png() = 0;
-    // Where the settings file is kept.
+    // Where a settings file (--settings FILE) is kept.
     virtual FileSystem& Files() = 0;
+    // The user's own settings, where this system keeps them when no
+    // --settings names a file; null when there is nowhere to keep them.
+    virtual std::unique_ptr<SettingsStore> DefaultSettings() = 0;
     // The wall clock the run statistics show.
     virtual TimeOfDaySource& LocalTime() = 0;
-    // The user's home folder: $HOME, else the account's; none when unknown.
-    virtual std::optional<std::string> HomeFolder() = 0;
     // True when `stream` is a terminal (a progress bar is worth drawing).
     virtual bool IsTerminal(std::FILE* stream) = 0;
     // The system facts start-up and the password rules ask for. `frontEnd`

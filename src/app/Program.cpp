@@ -21,7 +21,6 @@
 #include "store/MemorySettingsStore.h"
 #include "store/SettingsError.h"
 #include "store/SettingsFile.h"
-#include "store/SettingsPath.h"
 
 namespace tavones {
 namespace {
@@ -32,15 +31,12 @@ std::optional<std::string> ReadEnvironment(const char* name) {
     return std::string(value);
 }
 
-// --settings FILE, else the default settings file; none when there is no
-// home folder to keep it in.
-std::optional<std::string> SettingsPath(const CommandLine& commandLine, HostSystem& host) {
-    if (!commandLine.SettingsFile.empty()) return commandLine.SettingsFile;
-    return DefaultSettingsFilePath(ReadEnvironment("XDG_CONFIG_HOME"), host.HomeFolder());
-}
-
-std::unique_ptr<SettingsStore> OpenStore(const std::optional<std::string>& path, FileSystem& fileSystem) {
-    if (path) return std::make_unique<SettingsFile>(*path, fileSystem);
+// --settings FILE, else where this system keeps the user's settings; in
+// memory only when there is no such place.
+std::unique_ptr<SettingsStore> OpenStore(const CommandLine& commandLine, HostSystem& host) {
+    if (!commandLine.SettingsFile.empty())
+        return std::make_unique<SettingsFile>(commandLine.SettingsFile, host.Files());
+    if (std::unique_ptr<SettingsStore> store = host.DefaultSettings()) return store;
     std::fputs("tavones-daro: no home folder; settings will not be kept\n", stderr);
     return std::make_unique<MemorySettingsStore>();
 }
@@ -85,15 +81,11 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
     }
     if (!commandLine.ContactSheetFile.empty()) return WriteContactSheetFile(commandLine.ContactSheetFile, host);
 
-    FileSystem& fileSystem = host.Files();
-    const std::optional<std::string> settingsPath = SettingsPath(commandLine, host);
-
     if (commandLine.Headless) {
         HeadlessOptions options = *commandLine.Headless;
-        options.SettingsFile = settingsPath.value_or(std::string());
         // The screen is the laid-out size: its width scales missing starting counts.
         const std::unique_ptr<PlatformServices> headlessPlatform = host.Services(nullptr, options.Width);
-        DataModule data(commandLine.Startup, *headlessPlatform, OpenStore(settingsPath, fileSystem), options.Width,
+        DataModule data(commandLine.Startup, *headlessPlatform, OpenStore(commandLine, host), options.Width,
                         options.Save);
         data.ApplyOverrides(commandLine.SettingOverrides);
         const int status = RunHeadless(options, data.CurrentSettings(), host, stdout, stderr);
@@ -124,7 +116,7 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
     const std::unique_ptr<PlatformServices> platform = host.Services(frontEnd, 1024);
     RecordOwnerWindow(commandLine, *platform);
     const StartupState& startup = commandLine.Startup;
-    DataModule data(startup, *platform, OpenStore(settingsPath, fileSystem), platform->PrimaryScreenWidth(),
+    DataModule data(startup, *platform, OpenStore(commandLine, host), platform->PrimaryScreenWidth(),
                     !startup.IsPreview);
     data.ApplyOverrides(commandLine.SettingOverrides);
     int status = 0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace tavones {
@@ -13,8 +14,17 @@ namespace tavones {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavones-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        // A new folder of a random name (making one that exists fails),
+        // readable by its owner only.
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const auto candidate =
+                std::filesystem::temp_directory_path() / ("tavones-test-" + std::to_string(random()));
+            std::error_code error;
+            if (!std::filesystem::create_directory(candidate, error)) continue;
+            std::filesystem::permissions(candidate, std::filesystem::perms::owner_all, error);
+            path_ = candidate.string();
+        }
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -25,7 +35,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    std::string operator/(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
 
     static std::string Read(const std::string& file) {
         std::ifstream in(file, std::ios::binary);

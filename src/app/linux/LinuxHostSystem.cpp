@@ -8,6 +8,8 @@
 
 #include "app/linux/LinuxPlatformServices.h"
 #include "gfx/linux/FreeTypeFontSet.h"
+#include "store/SettingsFile.h"
+#include "store/SettingsPath.h"
 
 namespace tavones {
 
@@ -22,6 +24,14 @@ std::optional<std::string> LinuxHostSystem::HomeFolder() {
         found->pw_dir != nullptr)
         return std::string(found->pw_dir);
     return std::nullopt;
+}
+
+std::unique_ptr<SettingsStore> LinuxHostSystem::DefaultSettings() {
+    const char* xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
+    const std::optional<std::string> path = DefaultSettingsFilePath(
+        xdgConfigHome != nullptr ? std::optional<std::string>(xdgConfigHome) : std::nullopt, HomeFolder());
+    if (!path) return nullptr;
+    return std::make_unique<SettingsFile>(*path, files_);
 }
 
 bool LinuxHostSystem::IsTerminal(std::FILE* stream) { return ::isatty(::fileno(stream)) != 0; }

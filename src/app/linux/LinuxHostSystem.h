@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/HostSystem.h"
 #include "gfx/FontSource.h"
 #include "gfx/linux/LibPngFile.h"
@@ -23,12 +26,17 @@ public:
     PngWriter& Png() override { return png_; }
     FileSystem& Files() override { return files_; }
     TimeOfDaySource& LocalTime() override { return localTime_; }
-    std::optional<std::string> HomeFolder() override;
+    // The settings file $XDG_CONFIG_HOME/zandrel/Tavones Daro.ini (see
+    // DefaultSettingsFilePath); null without a home folder.
+    std::unique_ptr<SettingsStore> DefaultSettings() override;
     bool IsTerminal(std::FILE* stream) override;
     std::unique_ptr<PlatformServices> Services(FrontEnd* frontEnd, int fallbackScreenWidth) override;
     PageAdvisor* Pages() override { return &pages_; }
 
 private:
+    // $HOME, else the account's home folder; none when unknown.
+    static std::optional<std::string> HomeFolder();
+
     FreeTypeFontSource fonts_;
     LibPngWriter png_;
     PosixFileSystem files_;

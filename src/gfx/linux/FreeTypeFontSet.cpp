@@ -15,6 +15,7 @@
 
 #include "gfx/Bitmap.h"
 #include "gfx/FontError.h"
+#include "gfx/FontPixels.h"
 #include "gfx/Utf8.h"
 
 namespace tavones {
@@ -209,17 +210,7 @@ const std::string& FreeTypeFontSet::RegularFile() const { return impl_->Files[0]
 const std::string& FreeTypeFontSet::BoldFile() const { return impl_->Files[1]; }
 std::size_t FreeTypeFontSet::CachedGlyphCount() const { return impl_->Glyphs.size(); }
 
-int FreeTypeFontSet::PixelSize(int size) {
-    int pixels = 0;
-    if (size > 0) {
-        pixels = (std::min(size, 1000) * 96 + 36) / 72;  // points at 96 dpi, rounded
-    } else if (size < 0) {
-        pixels = size < -1000 ? 1000 : -size;
-    } else {
-        pixels = 11;  // size 0: the default 8 points
-    }
-    return std::clamp(pixels, 1, 256);
-}
+int FreeTypeFontSet::PixelSize(int size) { return FontPixels(size); }
 
 int FreeTypeFontSet::TextWidth(FontStyle style, int size, std::string_view utf8) {
     const int pixels = PixelSize(size);

@@ -1,0 +1,33 @@
+# The Windows screen saver "Tavones Daro.scr": a 64-bit GUI-subsystem
+# program (no console window when a screen-saver host starts it) with its
+# resources: name, icon, version and common-controls manifest.
+
+set(TAVONES_WIN32_DIR "${CMAKE_SOURCE_DIR}/src/app/win32")
+set(TAVONES_ICON_OUT "${CMAKE_BINARY_DIR}/packaging")
+file(MAKE_DIRECTORY "${TAVONES_ICON_OUT}")
+
+# The icon, drawn from the species pictures by the same tool as the Linux
+# icons (run under the build's emulator).
+add_executable(tavones-make-icon "${CMAKE_SOURCE_DIR}/packaging/icon/MakeIcon.cpp")
+target_link_libraries(tavones-make-icon PRIVATE tavones_host)
+tavones_warnings(tavones-make-icon)
+file(GLOB TAVONES_PICTURE_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/pictures/*.xpm")
+add_custom_command(OUTPUT "${TAVONES_ICON_OUT}/tavones-daro.ico"
+  COMMAND tavones-make-icon "${CMAKE_SOURCE_DIR}/assets/pictures" "${TAVONES_ICON_OUT}"
+  DEPENDS tavones-make-icon ${TAVONES_PICTURE_FILES}
+  COMMENT "Drawing the icon")
+
+set(TAVONES_RC "${TAVONES_WIN32_DIR}/TavonesDaro.rc")
+set_source_files_properties("${TAVONES_RC}" PROPERTIES
+  OBJECT_DEPENDS "${TAVONES_ICON_OUT}/tavones-daro.ico;${TAVONES_WIN32_DIR}/TavonesDaro.manifest")
+
+add_executable(tavones-daro WIN32 "${TAVONES_WIN32_DIR}/WinMain.cpp" "${TAVONES_RC}")
+target_link_libraries(tavones-daro PRIVATE tavones_host)
+target_include_directories(tavones-daro PRIVATE "${TAVONES_ICON_OUT}" "${TAVONES_WIN32_DIR}")
+# windres loses the quotes of a string given with -D: a header carries the
+# version instead.
+string(REPLACE "." "," TAVONES_VERSION_NUMBERS "${PROJECT_VERSION}.0")
+file(WRITE "${TAVONES_ICON_OUT}/ResourceVersion.h.in"
+  "#define TAVONES_RC_VERSION \"@PROJECT_VERSION@\"\n#define TAVONES_RC_NUMBERS @TAVONES_VERSION_NUMBERS@\n")
+configure_file("${TAVONES_ICON_OUT}/ResourceVersion.h.in" "${TAVONES_ICON_OUT}/ResourceVersion.h" @ONLY)
+set_target_properties(tavones-daro PROPERTIES OUTPUT_NAME "Tavones Daro" SUFFIX ".scr")

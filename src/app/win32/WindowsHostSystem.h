@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/HostSystem.h"
+#include "gfx/win32/GdiFontSet.h"
+#include "gfx/win32/ZlibPngWriter.h"
+#include "saver/win32/LocalTimeOfDay.h"
+#include "store/win32/Win32FileSystem.h"
+
+namespace tavones {
+
+// The Windows build's choices, all in one place: GDI for text, a PNG writer
+// over zlib, Win32 files for --settings FILE, the registry for the user's
+// own settings, GetLocalTime for the clock.
+class WindowsHostSystem final : public HostSystem {
+public:
+    FontSource& Fonts() override { return fonts_; }
+    PngWriter& Png() override { return png_; }
+    FileSystem& Files() override { return files_; }
+    TimeOfDaySource& LocalTime() override { return localTime_; }
+    // The registry key "\software\zandrel\Tavones Daro\" of the current user.
+    std::unique_ptr<SettingsStore> DefaultSettings() override;
+    bool IsTerminal(std::FILE* stream) override;
+    std::unique_ptr<PlatformServices> Services(FrontEnd* frontEnd, int fallbackScreenWidth) override;
+
+private:
+    GdiFontSource fonts_;
+    ZlibPngWriter png_;
+    Win32FileSystem files_;
+    LocalTimeOfDay localTime_;
+};
+
+}  // namespace tavones

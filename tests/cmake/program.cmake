@@ -1,0 +1,29 @@
+# Tests that run the program itself.
+
+# The same headless run gives the same trace on every build: each
+# tests/data/trace/NAME.args is a run whose trace NAME.csv the Linux build
+# wrote. On Windows the program runs under the build's emulator.
+file(GLOB TRACE_RUNS CONFIGURE_DEPENDS "${TAVONES_TEST_DATA_DIR}/trace/*.args")
+foreach(run IN LISTS TRACE_RUNS)
+  get_filename_component(name "${run}" NAME_WE)
+  string(REGEX REPLACE "\\.args$" ".csv" expected "${run}")
+  add_test(NAME trace_${name}
+    COMMAND ${CMAKE_COMMAND}
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      "-DPROGRAM=$<TARGET_FILE:tavones-daro>"
+      "-DARGS_FILE=${run}" "-DEXPECTED=${expected}"
+      "-DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/trace/${name}"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/cmake/scripts/CompareTrace.cmake")
+  set_tests_properties(trace_${name} PROPERTIES LABELS unit)
+endforeach()
+
+if(WIN32)
+  # The GUI-subsystem program still prints --help and its errors.
+  add_test(NAME program_options
+    COMMAND ${CMAKE_COMMAND}
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      "-DPROGRAM=$<TARGET_FILE:tavones-daro>"
+      "-DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/program_options"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/cmake/scripts/CheckProgramOptions.cmake")
+  set_tests_properties(program_options PROPERTIES LABELS unit)
+endif()
