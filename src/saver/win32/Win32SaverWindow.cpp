@@ -117,7 +117,14 @@ LRESULT CALLBACK Win32SaverWindow::WindowProc(HWND window, UINT message, WPARAM 
         self = nullptr;
     }
     if (self == nullptr || self->window_ == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
-    return self->Handle(message, wParam, lParam);
+    // Nothing may leave a window procedure by an exception: a failed step
+    // or paint is reported, and the next tick runs as usual.
+    try {
+        return self->Handle(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tavones-daro: %s\n", error.what());
+        return 0;
+    }
 }
 
 LRESULT Win32SaverWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -224,13 +231,7 @@ void Win32SaverWindow::TimerFired() {
         CheckHost();
         if (hostGone_) return;
     }
-    // Nothing may leave a window procedure by an exception; a failed step is
-    // reported and the next tick runs as usual.
-    try {
-        run_.TimerFired();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "tavones-daro: %s\n", error.what());
-    }
+    run_.TimerFired();
 }
 
 void Win32SaverWindow::CheckHost() {
@@ -275,8 +276,16 @@ void Win32SaverWindow::FormResize() {
 }
 
 void Win32SaverWindow::FormPaint() {
-    PAINTSTRUCT paint;
-    const HDC dc = ::BeginPaint(window_, &paint);
+    // EndPaint on every way out, a failed frame included: an unended paint
+    // would be asked for again at once, for ever.
+    struct Paint {
+        HWND Window;
+        PAINTSTRUCT Info{};
+        HDC Dc;
+        explicit Paint(HWND window) : Window(window), Dc(::BeginPaint(window, &Info)) {}
+        ~Paint() { ::EndPaint(Window, &Info); }
+    } paint(window_);
+    const HDC dc = paint.Dc;
     const RECT area = FrameArea();
     // What the frame does not cover (the other monitors) is black.
     const int saved = ::SaveDC(dc);
@@ -292,7 +301,6 @@ void Win32SaverWindow::FormPaint() {
     } else {
         ::FillRect(dc, &area, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
     }
-    ::EndPaint(window_, &paint);
 }
 
 void Win32SaverWindow::RenderFrame(SaverRun&) { PresentFrame(false); }
