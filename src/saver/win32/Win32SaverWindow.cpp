@@ -74,6 +74,9 @@ bool Win32SaverWindow::FormCreate() {
     scene_.StartDisplay(run_, screen.cx, screen.cy, nullptr);
     if (!CreateSaverWindow()) return false;
     created_ = true;
+    // Where the pointer rests now is no move.
+    POINT pointer{};
+    if (::GetCursorPos(&pointer) && ::ScreenToClient(window_, &pointer)) lastMouse_ = pointer;
     SetRunning(true);
     ::ShowWindow(window_, SW_SHOW);
     if (config_.Placement == SaverPlacement::FullScreen) {
@@ -345,7 +348,7 @@ void Win32SaverWindow::MouseMoved(LPARAM position) {
     // Windows repeats WM_MOUSEMOVE without a move (a window shown or
     // uncovered under the pointer): only a new position counts.
     const POINT at{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
-    const bool moved = lastMouse_ && (lastMouse_->x != at.x || lastMouse_->y != at.y);
+    const bool moved = !lastMouse_ || lastMouse_->x != at.x || lastMouse_->y != at.y;
     lastMouse_ = at;
     if (moved) FormMouseDown();
 }

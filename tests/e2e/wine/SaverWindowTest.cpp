@@ -23,6 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const wchar_t* const SettingsKey = L"software\\zandrel\\Tavones Daro";
+const wchar_t* const OptionsKey = L"software\\zandrel\\Tavones Daro\\Saver Options";
 constexpr int PanelWidth = 170;
 
 // The program's path as Windows names it (Wine shows the Unix root as Z:).
@@ -140,7 +141,7 @@ bool KeyExists(const std::wstring& path) {
 }
 
 // Whether a run saved its settings (a load alone makes the key, empty).
-bool SettingsSaved() { return KeyExists(std::wstring(SettingsKey) + L"\\Saver Options"); }
+bool SettingsSaved() { return KeyExists(OptionsKey); }
 
 std::wstring ReadText(const std::wstring& path, const wchar_t* name) {
     wchar_t text[64] = {};
@@ -153,6 +154,12 @@ std::wstring ReadText(const std::wstring& path, const wchar_t* name) {
 void WriteText(const std::wstring& path, const wchar_t* name, const std::wstring& value) {
     ::RegSetKeyValueW(HKEY_CURRENT_USER, path.c_str(), name, REG_SZ, value.c_str(),
                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+}
+
+// Scrolling off, so the panel stays at the right edge where the tests look.
+void WriteStillSettings() {
+    WriteText(OptionsKey, L"Horiz Scroll", L"0");
+    WriteText(OptionsKey, L"Vert Scroll", L"0");
 }
 
 // A preview host: an ordinary top-level window of this test's thread.
@@ -191,12 +198,9 @@ protected:
 // TAVONES_E2E_SCREENSHOT=FILE.png keeps the screen of this run, the
 // README's picture of the Windows saver.
 TEST_F(SaverWindowTest, FullScreenShowsSceneAndPanelAndAKeyClosesItAndSaves) {
-    const std::wstring options = std::wstring(SettingsKey) + L"\\Saver Options";
-    // Scrolling off, so the panel stays at the right edge where the test
-    // looks; a timer tick out of range, which the run corrects and saves.
-    WriteText(options, L"Horiz Scroll", L"0");
-    WriteText(options, L"Vert Scroll", L"0");
-    WriteText(options, L"Timer Tick", L"25");
+    WriteStillSettings();
+    // A timer tick out of range, which the run corrects and saves.
+    WriteText(OptionsKey, L"Timer Tick", L"25");
     Saver saver(L"/s");
     ASSERT_TRUE(saver.Started());
     Bitmap shot;
@@ -217,9 +221,32 @@ TEST_F(SaverWindowTest, FullScreenShowsSceneAndPanelAndAKeyClosesItAndSaves) {
     ::keybd_event(VK_SPACE, 0, 0, 0);
     ::keybd_event(VK_SPACE, 0, KEYEVENTF_KEYUP, 0);
     EXPECT_EQ(saver.WaitFor(15s), std::optional<DWORD>(0));
-    EXPECT_EQ(ReadText(options, L"Timer Tick"), L"20");
-    EXPECT_EQ(ReadText(options, L"Horiz Scroll"), L"0");
+    EXPECT_EQ(ReadText(OptionsKey, L"Timer Tick"), L"20");
+    EXPECT_EQ(ReadText(OptionsKey, L"Horiz Scroll"), L"0");
     EXPECT_TRUE(KeyExists(std::wstring(SettingsKey) + L"\\11 Properties"));
+}
+
+// Three mouse moves are tolerated, the fourth ends the saver.
+TEST_F(SaverWindowTest, FullScreenEndsAtTheFourthMouseMove) {
+    WriteStillSettings();
+    Saver saver(L"/s");
+    ASSERT_TRUE(saver.Started());
+    ASSERT_TRUE(PumpUntil([] { return ShowsRun(GrabScreen()); }, 30s)) << "no scene with panel on the screen";
+    const auto move = [] {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = 7;
+        input.mi.dy = 5;
+        input.mi.dwFlags = MOUSEEVENTF_MOVE;
+        ::SendInput(1, &input, sizeof(input));
+        // One message per move: moves waiting together arrive as one.
+        PumpUntil([] { return false; }, 500ms);
+    };
+    for (int i = 0; i < 3; ++i) move();
+    // Input reaches the saver late under Wine: give the three time to count.
+    EXPECT_FALSE(saver.WaitFor(4s)) << "ended before the fourth move";
+    move();
+    EXPECT_EQ(saver.WaitFor(15s), std::optional<DWORD>(0));
 }
 
 TEST_F(SaverWindowTest, PreviewRunsInTheHostWindowUntilTheHostDestroysIt) {
