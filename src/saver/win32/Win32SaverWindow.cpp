@@ -188,11 +188,6 @@ LRESULT Win32SaverWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSKEYDOWN:
             FormClick();
             return 0;
-        case WM_ACTIVATEAPP:
-            // Another program taking over the screen ends the full-screen
-            // saver, as input would.
-            if (wParam == FALSE && config_.Placement == SaverPlacement::FullScreen) FormClick();
-            return 0;
         case WM_SYSCOMMAND:
             // The saver already runs: no second one on top of it.
             if ((wParam & 0xFFF0) == SC_SCREENSAVE) return 0;
