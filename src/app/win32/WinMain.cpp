@@ -8,6 +8,7 @@
 
 #include "app/HostSystem.h"
 #include "app/Program.h"
+#include "app/win32/Win32FrontEnd.h"
 #include "gfx/win32/WideText.h"
 
 namespace {
@@ -41,8 +42,7 @@ std::vector<std::string> Arguments() {
 }  // namespace
 
 // The saver's entry: a GUI-subsystem program, so a screen-saver host starts
-// it without a console window. The window front end is not built yet: the
-// headless runner, the contact sheet and the password change run.
+// it without a console window.
 int main() {
     UseParentConsole();
     std::vector<std::string> arguments = Arguments();
@@ -51,7 +51,8 @@ int main() {
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     const std::unique_ptr<tavones::HostSystem> host = tavones::MakeHostSystem();
-    const int status = tavones::RunProgram(static_cast<int>(arguments.size()), argv.data(), *host, nullptr);
+    tavones::Win32FrontEnd frontEnd(*host);
+    const int status = tavones::RunProgram(static_cast<int>(arguments.size()), argv.data(), *host, &frontEnd);
     std::fflush(stdout);
     std::fflush(stderr);
     return status;

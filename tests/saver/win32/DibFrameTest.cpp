@@ -1,0 +1,102 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "saver/win32/DibFrame.h"
+
+namespace tavones {
+namespace {
+
+constexpr std::uint32_t Grey = 0x808080;
+
+// A window stand-in: a grey 32-bit DIB in a memory DC, read back directly.
+class Screen {
+public:
+    Screen(int width, int height) : width_(width) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        dib_ = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        pixels_ = static_cast<std::uint32_t*>(bits);
+        for (int i = 0; i < width * height; ++i) pixels_[i] = Grey;
+        dc_ = ::CreateCompatibleDC(nullptr);
+        old_ = ::SelectObject(dc_, dib_);
+    }
+    ~Screen() {
+        ::SelectObject(dc_, old_);
+        ::DeleteObject(dib_);
+        ::DeleteDC(dc_);
+    }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    HDC Dc() const { return dc_; }
+    std::uint32_t At(int x, int y) const {
+        ::GdiFlush();
+        return pixels_[y * width_ + x] & 0xFFFFFF;
+    }
+
+private:
+    int width_;
+    HBITMAP dib_ = nullptr;
+    std::uint32_t* pixels_ = nullptr;
+    HDC dc_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+};
+
+TEST(DibFrameTest, ShowsOnlyTheChangedRectanglesAtTheirPlaceOrAllStretched) {
+    DibFrame frame;
+    ASSERT_TRUE(frame.Resize(4, 3));
+    EXPECT_FALSE(frame.HoldsFrame());
+    Bitmap& pixels = frame.Pixels();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) pixels.SetPixel(x, y, 0x102030);
+    pixels.SetPixel(1, 0, 0xFF8040);
+
+    // One to one at (5, 2), one pixel changed.
+    Screen one(10, 6);
+    const std::vector<Rect> changed{{1, 0, 2, 1}};
+    frame.Show(one.Dc(), RECT{5, 2, 9, 5}, &changed);
+    EXPECT_EQ(one.At(6, 2), 0xFF8040u);
+    EXPECT_EQ(one.At(5, 2), Grey) << "an unchanged pixel was shown";
+    EXPECT_EQ(one.At(6, 3), Grey);
+
+    // All of it when no changes are named.
+    frame.Show(one.Dc(), RECT{5, 2, 9, 5}, nullptr);
+    EXPECT_EQ(one.At(5, 2), 0x102030u);
+    EXPECT_EQ(one.At(8, 4), 0x102030u);
+    EXPECT_EQ(one.At(4, 2), Grey);
+
+    // Twice the size: stretched whole, by nearest pixel, changes or not.
+    Screen twice(8, 6);
+    frame.Show(twice.Dc(), RECT{0, 0, 8, 6}, &changed);
+    EXPECT_EQ(twice.At(2, 0), 0xFF8040u);
+    EXPECT_EQ(twice.At(3, 1), 0xFF8040u);
+    EXPECT_EQ(twice.At(4, 1), 0x102030u);
+    EXPECT_EQ(twice.At(7, 5), 0x102030u);
+}
+
+TEST(DibFrameTest, ANewSizeDropsTheFrameHeldAndAnEmptyOneShowsNothing) {
+    DibFrame frame;
+    ASSERT_TRUE(frame.Resize(4, 3));
+    frame.SetHoldsFrame(true);
+    ASSERT_TRUE(frame.Resize(4, 3));
+    EXPECT_TRUE(frame.HoldsFrame()) << "the same size keeps the frame";
+    ASSERT_TRUE(frame.Resize(5, 3));
+    EXPECT_FALSE(frame.HoldsFrame());
+    EXPECT_EQ(frame.Pixels().Width(), 5);
+    EXPECT_FALSE(frame.Resize(0, 3));
+    EXPECT_TRUE(frame.Empty());
+    frame.Show(nullptr, RECT{0, 0, 1, 1}, nullptr);  // nothing to show, no crash
+}
+
+}  // namespace
+}  // namespace tavones
