@@ -31,3 +31,21 @@ file(WRITE "${TAVONES_ICON_OUT}/ResourceVersion.h.in"
   "#define TAVONES_RC_VERSION \"@PROJECT_VERSION@\"\n#define TAVONES_RC_NUMBERS @TAVONES_VERSION_NUMBERS@\n")
 configure_file("${TAVONES_ICON_OUT}/ResourceVersion.h.in" "${TAVONES_ICON_OUT}/ResourceVersion.h" @ONLY)
 set_target_properties(tavones-daro PROPERTIES OUTPUT_NAME "Tavones Daro" SUFFIX ".scr")
+
+# The zip a user unpacks: the saver without its debug information, and the
+# manual beside it, where Help looks for it.
+set(TAVONES_ZIP_DIR "${CMAKE_BINARY_DIR}/zip")
+set(TAVONES_ZIP "${CMAKE_BINARY_DIR}/Tavones Daro ${PROJECT_VERSION}.zip")
+set(TAVONES_MANUAL "${CMAKE_SOURCE_DIR}/assets/manual/Tavones Daro.html")
+add_custom_command(OUTPUT "${TAVONES_ZIP}"
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${TAVONES_ZIP_DIR}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${TAVONES_ZIP_DIR}"
+  COMMAND ${CMAKE_STRIP} -o "${TAVONES_ZIP_DIR}/Tavones Daro.scr" "$<TARGET_FILE:tavones-daro>"
+  COMMAND ${CMAKE_COMMAND} -E copy "${TAVONES_MANUAL}" "${TAVONES_ZIP_DIR}/Tavones Daro.html"
+  COMMAND ${CMAKE_COMMAND} -E chdir "${TAVONES_ZIP_DIR}"
+    ${CMAKE_COMMAND} -E tar cf "${TAVONES_ZIP}" --format=zip "Tavones Daro.scr" "Tavones Daro.html"
+  DEPENDS tavones-daro "${TAVONES_MANUAL}"
+  COMMENT "Packing the zip"
+  VERBATIM)
+add_custom_target(tavones-zip ALL DEPENDS "${TAVONES_ZIP}")
+set(TAVONES_WINDOWS_ZIP "${TAVONES_ZIP}" CACHE INTERNAL "The Windows zip")

@@ -27,3 +27,13 @@ if(WIN32)
       -P "${CMAKE_CURRENT_SOURCE_DIR}/cmake/scripts/CheckProgramOptions.cmake")
   set_tests_properties(program_options PROPERTIES LABELS unit)
 endif()
+
+if(WIN32 AND TAVONES_WINDOWS_ZIP)
+  add_test(NAME windows_zip
+    COMMAND ${CMAKE_COMMAND}
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      "-DZIP=${TAVONES_WINDOWS_ZIP}"
+      "-DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/windows_zip"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/cmake/scripts/CheckZip.cmake")
+  set_tests_properties(windows_zip PROPERTIES LABELS unit)
+endif()
