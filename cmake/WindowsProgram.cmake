@@ -49,3 +49,22 @@ add_custom_command(OUTPUT "${TAVONES_ZIP}"
   VERBATIM)
 add_custom_target(tavones-zip ALL DEPENDS "${TAVONES_ZIP}")
 set(TAVONES_WINDOWS_ZIP "${TAVONES_ZIP}" CACHE INTERNAL "The Windows zip")
+
+# The installer, made with NSIS when it is there: per user, offers to make the
+# saver the active one, uninstalls cleanly.
+find_program(TAVONES_MAKENSIS makensis)
+if(TAVONES_MAKENSIS)
+  set(TAVONES_INSTALLER "${CMAKE_BINARY_DIR}/Tavones Daro ${PROJECT_VERSION} Setup.exe")
+  set(TAVONES_NSI "${CMAKE_SOURCE_DIR}/packaging/windows/TavonesDaro.nsi")
+  add_custom_command(OUTPUT "${TAVONES_INSTALLER}"
+    COMMAND "${TAVONES_MAKENSIS}" -V2 "-DVERSION=${PROJECT_VERSION}" "-DSOURCE=${TAVONES_ZIP_DIR}"
+      "-DOUTFILE=${TAVONES_INSTALLER}" "${TAVONES_NSI}"
+    DEPENDS "${TAVONES_ZIP}" "${TAVONES_NSI}"
+    COMMENT "Making the installer"
+    VERBATIM)
+  add_custom_target(tavones-installer ALL DEPENDS "${TAVONES_INSTALLER}")
+  set(TAVONES_WINDOWS_INSTALLER "${TAVONES_INSTALLER}" CACHE INTERNAL "The Windows installer")
+else()
+  message(STATUS "makensis not found: no Windows installer")
+  unset(TAVONES_WINDOWS_INSTALLER CACHE)
+endif()

@@ -37,3 +37,13 @@ if(WIN32 AND TAVONES_WINDOWS_ZIP)
       -P "${CMAKE_CURRENT_SOURCE_DIR}/cmake/scripts/CheckZip.cmake")
   set_tests_properties(windows_zip PROPERTIES LABELS unit)
 endif()
+
+if(WIN32 AND TAVONES_WINDOWS_INSTALLER)
+  add_test(NAME windows_installer
+    COMMAND ${CMAKE_COMMAND}
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      "-DINSTALLER=${TAVONES_WINDOWS_INSTALLER}"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/cmake/scripts/CheckInstaller.cmake")
+  # It changes the Wine user's screen saver while it runs.
+  set_tests_properties(windows_installer PROPERTIES LABELS unit RUN_SERIAL TRUE)
+endif()
