@@ -5,11 +5,13 @@
 #include <ctime>
 
 #include "gfx/Canvas.h"
+#include "gfx/PageAdvisor.h"
 #include "gfx/PixelColor.h"
 #include "pictures/PictureHelpers.h"
 #include "saver/BitmapCreatureCanvas.h"
 #include "saver/MillisecondClock.h"
 #include "saver/SaverRun.h"
+#include "saver/SceneMemory.h"
 #include "sim/WorldGeometry.h"
 #include "store/Settings.h"
 
@@ -53,7 +55,9 @@ void SceneRenderer::ComputeLayout(SaverRun& run, int screenWidth, int screenHeig
     for (int i = 0; i < 3; ++i) {
         const bool used = i == 0 || (i == 1 && o.HorizScroll && o.VertScroll) || (i == 2 && preview_);
         Bitmap& b = ScreenBitmap(i);
-        if (used) {
+        if (i == 0) {
+            SizeSceneBuffer(b);
+        } else if (used) {
             b.SetSize(layout_.SceneWidth, layout_.SceneHeight, pages_);
         } else if (!b.Empty()) {
             b.SetSize(0, 0);
@@ -63,6 +67,29 @@ void SceneRenderer::ComputeLayout(SaverRun& run, int screenWidth, int screenHeig
     overlays_.SetLayout(layout_);
     damage_.Reset(layout_.SceneWidth, layout_.SceneHeight);
     pendingAll_ = true;
+}
+
+void SceneRenderer::SizeSceneBuffer(Bitmap& scene) {
+    const int width = layout_.SceneWidth, height = layout_.SceneHeight;
+    std::uint32_t* memory = sceneMemory_ != nullptr ? sceneMemory_->SceneBuffer(width, height) : nullptr;
+    if (memory == nullptr && scene.OwnsPixels()) {
+        scene.SetSize(width, height, pages_);
+        return;
+    }
+    // A bitmap over other memory keeps its brush, pen and font.
+    const CanvasState state = scene.State();
+    const bool transparent = scene.Transparent();
+    if (memory == nullptr) {
+        scene = Bitmap();
+        scene.SetSize(width, height, pages_);
+    } else {
+        const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        if (pages_ != nullptr) pages_->AboutToFill(memory, count * sizeof(std::uint32_t));
+        std::fill_n(memory, count, 0xFFFFFFFFu);
+        scene = Bitmap(memory, width, height, width);
+    }
+    scene.State() = state;
+    scene.SetTransparent(transparent);
 }
 
 bool SceneRenderer::Resize(SaverRun& run, int screenWidth, int screenHeight) {
@@ -251,33 +278,25 @@ SceneRenderer::TargetId SceneRenderer::IdOf(const Bitmap& b) {
     return {b.Empty() ? nullptr : b.Row(0), b.Width(), b.Height(), b.Stride()};
 }
 
-void SceneRenderer::CopyPieces(Bitmap& target, const Rect* area, std::vector<Rect>& written) {
-    const Bitmap& scene = ScreenBitmap(0);
-    Canvas out(target);
+void SceneRenderer::PlanPieces(int width, int height, const Rect* area, std::vector<SceneBlit>& blits) {
     for (const Piece& p : pieces_) {
         Rect r = p.Dest;
         if (area != nullptr) {
             r = {std::max(r.Left, area->Left + p.Dx), std::max(r.Top, area->Top + p.Dy),
                  std::min(r.Right, area->Right + p.Dx), std::min(r.Bottom, area->Bottom + p.Dy)};
         }
-        r = {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, target.Width()),
-             std::min(r.Bottom, target.Height())};
+        r = {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width), std::min(r.Bottom, height)};
         if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
-        out.CopyAt(r.Left, r.Top, scene, {r.Left - p.Dx, r.Top - p.Dy, r.Right - p.Dx, r.Bottom - p.Dy});
-        written.push_back(r);
+        blits.push_back({r, p.Dx, p.Dy});
     }
 }
 
-void SceneRenderer::CopyTargetArea(Bitmap& target, const Rect& area, std::vector<Rect>& written) {
-    const Bitmap& scene = ScreenBitmap(0);
-    Canvas out(target);
+void SceneRenderer::PlanTargetArea(int width, int height, const Rect& area, std::vector<SceneBlit>& blits) {
     for (const Piece& p : pieces_) {
         const Rect r{std::max({p.Dest.Left, area.Left, 0}), std::max({p.Dest.Top, area.Top, 0}),
-                     std::min({p.Dest.Right, area.Right, target.Width()}),
-                     std::min({p.Dest.Bottom, area.Bottom, target.Height()})};
+                     std::min({p.Dest.Right, area.Right, width}), std::min({p.Dest.Bottom, area.Bottom, height})};
         if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
-        out.CopyAt(r.Left, r.Top, scene, {r.Left - p.Dx, r.Top - p.Dy, r.Right - p.Dx, r.Bottom - p.Dy});
-        written.push_back(r);
+        blits.push_back({r, p.Dx, p.Dy});
     }
 }
 
@@ -297,7 +316,7 @@ void SceneRenderer::MarkShown(const std::vector<std::uint8_t>& occupancy, const 
     }
 }
 
-bool SceneRenderer::PresentMoved(Bitmap& target, std::vector<Rect>& written) {
+bool SceneRenderer::PlanMoved(int width, int height, std::vector<SceneBlit>& blits) {
     // A target pixel changes only if the scene pixel it showed or the one it
     // shows now lies in a tile that holds drawing; elsewhere both are the
     // brush. The brush and the pictures are the same, or all would be pending.
@@ -307,12 +326,46 @@ bool SceneRenderer::PresentMoved(Bitmap& target, std::vector<Rect>& written) {
         return false;
     // Eight-pixel tiles keep what is copied close to the drawing it covers.
     constexpr int TargetTile = 8;
-    targetTiles_.Reset(target.Width(), target.Height(), TargetTile);
+    targetTiles_.Reset(width, height, TargetTile);
     MarkShown(presentedOccupancy_, presentedPieces_);
     MarkShown(occupancy_, pieces_);
     targetTiles_.Merge(targetRects_);
-    for (const Rect& r : targetRects_) CopyTargetArea(target, r, written);
+    for (const Rect& r : targetRects_) PlanTargetArea(width, height, r, blits);
     return true;
+}
+
+bool SceneRenderer::PlanChanges(int width, int height, bool targetHolds, std::vector<SceneBlit>& blits) {
+    blits.clear();
+    bool whole = !tracking_ || pendingAll_ || !targetHolds;
+    if (!whole && pieces_ != presentedPieces_) {
+        whole = !PlanMoved(width, height, blits);
+        if (whole) blits.clear();
+    }
+    if (whole) {
+        PlanPieces(width, height, nullptr, blits);
+    } else if (pieces_ == presentedPieces_) {
+        for (const Rect& r : pending_) PlanPieces(width, height, &r, blits);
+    }
+    return whole;
+}
+
+void SceneRenderer::FinishPresent(bool recorded) {
+    pending_.clear();
+    pendingAll_ = false;
+    presentedPieces_ = pieces_;
+    presentedOccupancyKnown_ = recorded;
+    if (presentedOccupancyKnown_) presentedOccupancy_ = occupancy_;
+}
+
+void SceneRenderer::PlanPresent(int width, int height, bool holdsLastFrame, std::vector<SceneBlit>& blits) {
+    presented_.clear();
+    blits.clear();
+    if (preview_) return;
+    PlanChanges(width, height, holdsLastFrame, blits);
+    for (const SceneBlit& b : blits) presented_.push_back(b.Dest);
+    FinishPresent(tracking_ && frameRecorded_);
+    // No bitmap holds this frame now.
+    presentedTarget_ = {};
 }
 
 void SceneRenderer::PresentTo(Bitmap* window, bool holdsLastFrame) {
@@ -322,31 +375,25 @@ void SceneRenderer::PresentTo(Bitmap* window, bool holdsLastFrame) {
     // The preview buffer is the renderer's own: it holds the last frame
     // unless a layout made it anew (and then everything is pending).
     const bool targetHolds = preview_ || (holdsLastFrame && IdOf(*target) == presentedTarget_);
-    bool whole = !tracking_ || pendingAll_ || !targetHolds;
     std::vector<Rect>& written = preview_ ? previewWritten_ : presented_;
     written.clear();
+    bool whole = true;
     if (!tracking_) {
         BlitShifted(*target);
         written.push_back({0, 0, target->Width(), target->Height()});
-    } else if (!whole && pieces_ != presentedPieces_) {
-        whole = !PresentMoved(*target, written);
-        if (whole) {
-            written.clear();
-            CopyPieces(*target, nullptr, written);
-        }
-    } else if (whole) {
-        CopyPieces(*target, nullptr, written);
     } else {
-        for (const Rect& r : pending_) CopyPieces(*target, &r, written);
+        whole = PlanChanges(target->Width(), target->Height(), targetHolds, blits_);
+        const Bitmap& scene = ScreenBitmap(0);
+        Canvas out(*target);
+        for (const SceneBlit& b : blits_) {
+            const Rect& r = b.Dest;
+            out.CopyAt(r.Left, r.Top, scene, {r.Left - b.Dx, r.Top - b.Dy, r.Right - b.Dx, r.Bottom - b.Dy});
+            written.push_back(r);
+        }
     }
-    pending_.clear();
-    pendingAll_ = false;
-    presentedPieces_ = pieces_;
+    FinishPresent(tracking_ && frameRecorded_);
     presentedTarget_ = IdOf(*target);
-    presentedOccupancyKnown_ = tracking_ && frameRecorded_;
-    if (presentedOccupancyKnown_) presentedOccupancy_ = occupancy_;
     if (!preview_ || window == nullptr) return;
-
     // The preview buffer scaled into the host's window: a changed buffer
     // pixel reaches the window pixels whose centres map into it, at most a
     // window pixel past its scaled edges either way.

@@ -12,6 +12,7 @@
 #include "saver/FrameRateMeter.h"
 #include "saver/FrameRenderer.h"
 #include "saver/OverlayPanel.h"
+#include "saver/SceneBlit.h"
 #include "saver/SceneDamage.h"
 #include "saver/SceneLayout.h"
 #include "saver/SceneScroll.h"
@@ -23,6 +24,7 @@ class Canvas;
 class ImageList;
 class MillisecondClock;
 class PageAdvisor;
+class SceneMemory;
 class SaverRun;
 class TextRenderer;
 class TimeOfDaySource;
@@ -75,6 +77,9 @@ public:
     // Told of the frame-sized buffers' memory before they are first
     // written (may be null); must outlive the renderer.
     void SetPageAdvisor(PageAdvisor* pages) { pages_ = pages; }
+    // Where the scene buffer's memory comes from at the next layout (null:
+    // its own); must outlive the renderer's drawing.
+    void SetSceneMemory(SceneMemory* memory) { sceneMemory_ = memory; }
     void SetRunning(bool running) { running_ = running; }
     // --fps: a frame-rate and CPU-load line under the panel's title.
     void ShowFrameRate(bool on);
@@ -101,6 +106,12 @@ public:
     // The rectangles of the window the last PresentTo wrote (they may
     // overlap); they hold every pixel that differs from the frame before.
     const std::vector<Rect>& Presented() const { return presented_; }
+    // For a host that shows the scene buffer's pixels itself (full screen,
+    // a window of the scene's size): what PresentTo would copy into a
+    // window of this size, as copies out of the scene buffer, without
+    // copying anything. The scene buffer must stay as it is until they
+    // have been shown.
+    void PlanPresent(int width, int height, bool holdsLastFrame, std::vector<SceneBlit>& blits);
     // Without tracking every frame is drawn and copied whole, the way the
     // changes are checked against; on by default.
     void SetDamageTracking(bool on);
@@ -121,14 +132,7 @@ public:
     bool IsPreview() const { return preview_; }
 
 private:
-    // A part of the target showing the scene moved: target pixel (x, y) of
-    // Dest is scene pixel (x - Dx, y - Dy).
-    struct Piece {
-        Rect Dest;
-        int Dx = 0;
-        int Dy = 0;
-        friend bool operator==(const Piece&, const Piece&) = default;
-    };
+    using Piece = SceneBlit;
     // Which pixels a target holds, to tell a new one.
     struct TargetId {
         const std::uint32_t* Pixels = nullptr;
@@ -139,6 +143,8 @@ private:
     };
     static TargetId IdOf(const Bitmap& b);
 
+    // Gives the scene buffer its size, in the scene memory when there is one.
+    void SizeSceneBuffer(Bitmap& scene);
     // Fills SceneRect of the scene buffer with its brush.
     void FillScene(Canvas& canvas);
     // The bitmaps creatures and overlays draw, as they are now.
@@ -152,16 +158,21 @@ private:
     void UpdatePieces();
     // The scene shifted into `target` as the scroll pairs copy it.
     void BlitShifted(Bitmap& target);
-    // Copies the pieces (within `area` of the target, when given) from the
-    // scene and notes what was written.
-    void CopyPieces(Bitmap& target, const Rect* area, std::vector<Rect>& written);
-    // Copies what the pieces show within `area`, in target coordinates.
-    void CopyTargetArea(Bitmap& target, const Rect& area, std::vector<Rect>& written);
+    // The pieces' copies into a target of `width` x `height` (within
+    // `area` of the scene, when given).
+    void PlanPieces(int width, int height, const Rect* area, std::vector<SceneBlit>& blits);
+    // The copies of what the pieces show within `area`, in target
+    // coordinates.
+    void PlanTargetArea(int width, int height, const Rect& area, std::vector<SceneBlit>& blits);
     // After a scroll step, into a target holding the last frame presented:
-    // copies the tiles that held drawing where the last frame showed them
-    // and those that hold it where the pieces now show them; false when the
+    // the tiles that held drawing where the last frame showed them and
+    // those that hold it where the pieces now show them; false when the
     // last frame's drawing is not known (then the copy must be whole).
-    bool PresentMoved(Bitmap& target, std::vector<Rect>& written);
+    bool PlanMoved(int width, int height, std::vector<SceneBlit>& blits);
+    // Whether anything at all is planned: whole when false.
+    bool PlanChanges(int width, int height, bool targetHolds, std::vector<SceneBlit>& blits);
+    // Notes the frame as presented.
+    void FinishPresent(bool recorded);
     // Marks the target tiles that `occupancy`'s tiles reach through `pieces`.
     void MarkShown(const std::vector<std::uint8_t>& occupancy, const std::vector<Piece>& pieces);
 
@@ -174,6 +185,7 @@ private:
     bool running_ = false;
     Bitmap* window_ = nullptr;
     PageAdvisor* pages_ = nullptr;
+    SceneMemory* sceneMemory_ = nullptr;
     MarkBitmaps marks_;
     std::array<Bitmap, SpeciesCount> cellPictures_;
     CreatureBitmaps bitmaps_;
@@ -201,6 +213,7 @@ private:
     std::vector<Rect> targetRects_;
     TargetId presentedTarget_, presentedWindow_;
     std::vector<Rect> presented_, previewWritten_;
+    std::vector<SceneBlit> blits_;
 };
 
 }  // namespace tavones

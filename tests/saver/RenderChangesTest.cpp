@@ -3,7 +3,8 @@
 // that draws and copies everything gives. Two runs of one seed go side by
 // side through the same long sequence (scrolling every way, the panel shown
 // and hidden, each overlay alone, repopulations, new colours, a resize, an
-// expose, a new window), with real text, in full screen and in preview.
+// expose, a new window), with real text, in full screen and in preview, and
+// in full screen with a host that shows the scene buffer itself.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "gfx/linux/LibPngFile.h"
 #include "pictures/ImageList.h"
 #include "saver/SaverRun.h"
+#include "saver/SceneMemory.h"
 #include "saver/SceneRenderer.h"
 #include "store/Defaults.h"
 
@@ -24,6 +26,17 @@ namespace tavones {
 namespace {
 
 constexpr std::uint32_t Garbage = 0xFF13579Bu;
+
+enum class Host { FullScreen, Preview, SharedScene };
+
+// Memory the scene buffer takes from outside, fresh at each layout.
+struct OutsideMemory final : SceneMemory {
+    std::uint32_t* SceneBuffer(int width, int height) override {
+        current.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Garbage);
+        return current.empty() ? nullptr : current.data();
+    }
+    std::vector<std::uint32_t> current;
+};
 
 // One run with its renderer; the run calls `host` for each frame.
 struct Side {
@@ -52,19 +65,34 @@ struct WholeFrames final : FrameRenderer {
 };
 
 // A host that presents the changes: the renderer writes them into the
-// window, and only the rectangles it reports reach the screen.
+// window, and only the rectangles it reports reach the screen. Or, showing
+// the scene buffer itself, it copies the planned parts of the buffer to the
+// screen.
 struct ChangedRectangles final : FrameRenderer {
-    explicit ChangedRectangles(TextRenderer& fonts, bool preview) : side(*this, fonts, preview) {}
+    ChangedRectangles(TextRenderer& fonts, Host host)
+        : side(*this, fonts, host == Host::Preview), shared(host == Host::SharedScene) {
+        if (shared) side.renderer.SetSceneMemory(&memory);
+    }
     void RenderFrame(SaverRun& run) override {
         side.renderer.DrawFrame(run);
-        side.renderer.PresentTo(&window, holdsLastFrame);
-        holdsLastFrame = true;
         long long area = 0;
         Canvas out(screen);
-        for (const Rect& r : side.renderer.Presented()) {
-            out.CopyRect(r, window, r);
-            area += static_cast<long long>(r.Right - r.Left) * (r.Bottom - r.Top);
+        if (shared) {
+            side.renderer.PlanPresent(screen.Width(), screen.Height(), holdsLastFrame, blits);
+            for (const SceneBlit& b : blits) {
+                const Rect& r = b.Dest;
+                out.CopyAt(r.Left, r.Top, side.renderer.ScreenBitmap(0),
+                           {r.Left - b.Dx, r.Top - b.Dy, r.Right - b.Dx, r.Bottom - b.Dy});
+                area += static_cast<long long>(r.Right - r.Left) * (r.Bottom - r.Top);
+            }
+        } else {
+            side.renderer.PresentTo(&window, holdsLastFrame);
+            for (const Rect& r : side.renderer.Presented()) {
+                out.CopyRect(r, window, r);
+                area += static_cast<long long>(r.Right - r.Left) * (r.Bottom - r.Top);
+            }
         }
+        holdsLastFrame = true;
         presentedArea += std::min(area, static_cast<long long>(window.Width()) * window.Height());
         frameArea += static_cast<long long>(window.Width()) * window.Height();
     }
@@ -82,9 +110,14 @@ struct ChangedRectangles final : FrameRenderer {
         window = std::move(fresh);
         screen.SetSize(width, height);
         screen.Fill(Garbage);
+        // A host showing the scene buffer knows its window is new.
+        if (shared) holdsLastFrame = false;
     }
 
+    OutsideMemory memory;
     Side side;
+    bool shared;
+    std::vector<SceneBlit> blits;
     Bitmap window;
     Bitmap screen;
     bool holdsLastFrame = true;
@@ -111,8 +144,8 @@ std::string FirstDifference(const Bitmap& a, const Bitmap& b) {
 // Both runs, one seed, stepped and changed together.
 class Lockstep {
 public:
-    Lockstep(TextRenderer& fonts, bool preview, int screenWidth, int screenHeight)
-        : whole_(fonts, preview), changes_(fonts, preview), preview_(preview) {
+    Lockstep(TextRenderer& fonts, Host host, int screenWidth, int screenHeight)
+        : whole_(fonts, host == Host::Preview), changes_(fonts, host), preview_(host == Host::Preview) {
         Both([&](Side& s) {
             RestoreDefaults(s.settings);
             for (auto& record : s.settings.CreatureProperties)
@@ -295,15 +328,14 @@ const std::vector<Phase>& LongRun() {
     return phases;
 }
 
-class RenderChanges : public testing::TestWithParam<bool> {
+class RenderChanges : public testing::TestWithParam<Host> {
 protected:
     FreeTypeFontSet fonts;
 };
 
 TEST_P(RenderChanges, EveryScreenBuiltFromTheChangedRectanglesIsTheWholeFrame) {
-    const bool preview = GetParam();
     // Laid out for one screen, then resized before the first step.
-    Lockstep l(fonts, preview, 1024, 700);
+    Lockstep l(fonts, GetParam(), 1024, 700);
     l.Layout(800, 600);
     for (const Phase& phase : LongRun()) {
         phase.Change(l);
@@ -336,14 +368,22 @@ TEST_P(RenderChanges, AScrollStepPresentsWhereTheDrawingWasAndIsNotTheWholeScree
     // The creatures and the panel before and after the move; the background
     // between them moves onto background. (A preview's small scene is
     // nearly all drawing.)
-    if (!GetParam()) {
+    if (GetParam() != Host::Preview) {
         EXPECT_LT(l.SharePresented(), 0.85);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FullScreenAndPreview, RenderChanges, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? std::string("Preview") : std::string("FullScreen");
+INSTANTIATE_TEST_SUITE_P(EveryHost, RenderChanges, testing::Values(Host::FullScreen, Host::Preview, Host::SharedScene),
+                         [](const testing::TestParamInfo<Host>& info) {
+                             switch (info.param) {
+                                 case Host::FullScreen:
+                                     return std::string("FullScreen");
+                                 case Host::Preview:
+                                     return std::string("Preview");
+                                 case Host::SharedScene:
+                                     return std::string("SharedScene");
+                             }
+                             return std::string();
                          });
 
 }  // namespace

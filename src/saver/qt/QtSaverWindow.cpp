@@ -13,6 +13,7 @@
 #include "gfx/FontSource.h"
 #include "saver/qt/ForeignWindowWatcher.h"
 #include "saver/qt/SaverSurface.h"
+#include "saver/qt/SharedScene.h"
 #include "saver/qt/UnixSignalNotifier.h"
 #include "saver/qt/XcbConnection.h"
 
@@ -56,6 +57,12 @@ QtSaverWindow::QtSaverWindow(Settings& settings, PasswordGate* gate, const Confi
       run_(settings, clock_, *this, gate),
       pages_(pages) {
     scene_.ShowFrameRate(config.ShowFrameRate);
+    // The preview is scaled into the host's window: it always goes through
+    // the backing store.
+    if (config.Placement != SaverPlacement::Preview) {
+        sharedScene_ = SharedScene::Open();
+        scene_.SetSceneMemory(sharedScene_.get());
+    }
     scene_.SetPageAdvisor(pages);
 }
 
@@ -102,6 +109,7 @@ bool QtSaverWindow::CreateSurfaces() {
         surfaces_.push_back(std::make_unique<SaverSurface>(parent));
         SaverSurface& surface = *surfaces_.back();
         surface.SetPageAdvisor(pages_);
+        if (surfaces_.size() == 1) surface.SetSharedScene(sharedScene_.get());
         surface.setTitle(QString::fromUtf8(WindowTitle));
         ConnectInput(surface);
         return surface;
@@ -242,7 +250,12 @@ void QtSaverWindow::FormPaint() {
         surfaces_[0]->requestActivate();
         keyboardGrabbed_ = surfaces_[0]->setKeyboardGrabEnabled(true);
     }
-    if (surfaces_[0]->ShowAgain()) return;
+    auto whole = [this]() -> const std::vector<SceneBlit>& {
+        const QSize size = FrameTargetSize();
+        scene_.PlanPresent(size.width(), size.height(), false, blits_);
+        return blits_;
+    };
+    if (sceneShown_ ? surfaces_[0]->ShowAgain(whole) : surfaces_[0]->ShowAgain()) return;
     PresentFrame(true);
 }
 
@@ -274,13 +287,21 @@ void QtSaverWindow::PresentFrame(bool recount) {
     }
     // The frame is drawn (and its creatures counted) even when it cannot be
     // shown; the renderer keeps what changed for the next frame shown.
+    // The server may still be reading the last frame from the scene buffer.
+    surfaces_[0]->WaitShown();
     scene_.DrawFrame(run_);
-    const bool shown = surfaces_[0]->Present(FrameTargetSize(),
-                                             [this](Bitmap& target, bool holdsLastFrame) -> const std::vector<Rect>& {
-                                                 scene_.PresentTo(&target, holdsLastFrame);
-                                                 return scene_.Presented();
-                                             });
-    if (!shown) return;
+    const QSize size = FrameTargetSize();
+    sceneShown_ = surfaces_[0]->Present(
+        size,
+        [this](Bitmap& target, bool holdsLastFrame) -> const std::vector<Rect>& {
+            scene_.PresentTo(&target, holdsLastFrame);
+            return scene_.Presented();
+        },
+        [this, size](bool holdsLastFrame) -> const std::vector<SceneBlit>& {
+            scene_.PlanPresent(size.width(), size.height(), holdsLastFrame, blits_);
+            return blits_;
+        });
+    if (!sceneShown_) return;
     if (++presentedFrames_ == 1) {
         firstFrameTicks_ = clock_.TickCount();
         qCInfo(FrameLog, "first frame at %lld ms since the epoch",

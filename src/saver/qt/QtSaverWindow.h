@@ -25,6 +25,7 @@ class ForeignWindowWatcher;
 class PageAdvisor;
 class PasswordGate;
 class SaverSurface;
+class SharedScene;
 class TextRenderer;
 class TimeOfDaySource;
 class UnixSignalNotifier;
@@ -100,6 +101,8 @@ private:
     SteadyMillisecondClock clock_;
     std::unique_ptr<TextRenderer> fonts_;
     ImageList pictures_;
+    // Holds the scene buffer's memory: goes after the renderer.
+    std::unique_ptr<SharedScene> sharedScene_;
     SceneRenderer scene_;
     SaverRun run_;
     PageAdvisor* pages_;
@@ -116,6 +119,9 @@ private:
     bool closed_ = false;
     bool keyboardGrabbed_ = false;
     std::int64_t presentedFrames_ = 0;
+    // Whether the scene buffer holds the frame last presented.
+    bool sceneShown_ = false;
+    std::vector<SceneBlit> blits_;
     std::int64_t firstFrameTicks_ = 0;
 };
 

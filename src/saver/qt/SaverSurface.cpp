@@ -12,6 +12,7 @@
 
 #include "gfx/Canvas.h"
 #include "gfx/PageAdvisor.h"
+#include "saver/qt/SharedScene.h"
 
 namespace tavones {
 namespace {
@@ -53,9 +54,39 @@ SaverSurface::SaverSurface(QWindow* parent) : QWindow(parent), store_(this) { se
 
 QSize SaverSurface::DeviceSize() const { return size() * devicePixelRatio(); }
 
-bool SaverSurface::Present(QSize frameSize, const DrawChanges& draw) {
+bool SaverSurface::PresentShared(QSize frameSize, const PlanChanges& plan) {
+    if (shared_ == nullptr || !plan || DeviceSize() != frameSize ||
+        !shared_->CanShow(static_cast<std::uint32_t>(winId())))
+        return false;
+    const std::vector<SceneBlit>& blits = plan(sharedHolds_);
+    shared_->Show(static_cast<std::uint32_t>(winId()), blits);
+    sharedHolds_ = true;
+    storeHolds_ = false;
+    changed_.clear();
+    for (const SceneBlit& b : blits) changed_.push_back(b.Dest);
+    Count(changed_, static_cast<double>(frameSize.width()) * frameSize.height());
+    shownSize_ = DeviceSize();
+    return true;
+}
+
+void SaverSurface::Count(const std::vector<Rect>& changed, double framePixels) {
+    double pixels = 0;
+    for (const Rect& r : changed) pixels += static_cast<double>(r.Right - r.Left) * (r.Bottom - r.Top);
+    presentedPixels_ += std::min(pixels, framePixels);
+    framePixels_ += framePixels;
+}
+
+void SaverSurface::WaitShown() {
+    if (shared_ != nullptr) shared_->WaitShown();
+}
+
+bool SaverSurface::Present(QSize frameSize, const DrawChanges& draw, const PlanChanges& plan) {
     if (frameSize.isEmpty() || !isExposed()) return false;
+    if (PresentShared(frameSize, plan)) return true;
+    sharedHolds_ = false;
     const QRect area(QPoint(0, 0), size());
+    // The backing store takes memory only once a frame goes through it.
+    if (store_.size() != size()) store_.resize(size());
     // The whole window is named here since the changes are known only once
     // drawn; a window with alpha has what is named cleared, so it is drawn
     // whole.
@@ -109,10 +140,8 @@ bool SaverSurface::Present(QSize frameSize, const DrawChanges& draw) {
     // The backing store takes the window's coordinates, device pixels over
     // the pixel ratio; partly covered ones count whole.
     const qreal ratio = devicePixelRatio() > 0 ? devicePixelRatio() : 1.0;
-    double pixels = 0;
     rects_.clear();
     for (const Rect& r : changed) {
-        pixels += static_cast<double>(r.Right - r.Left) * (r.Bottom - r.Top);
         const int left = static_cast<int>(std::floor(r.Left / ratio));
         const int top = static_cast<int>(std::floor(r.Top / ratio));
         const int right = static_cast<int>(std::ceil(r.Right / ratio));
@@ -120,16 +149,20 @@ bool SaverSurface::Present(QSize frameSize, const DrawChanges& draw) {
         rects_.emplace_back(left, top, right - left, bottom - top);
     }
     const QRegion region = UnionOf(rects_);
-    presentedPixels_ += std::min(pixels, static_cast<double>(target.Width()) * target.Height());
-    framePixels_ += static_cast<double>(target.Width()) * target.Height();
+    Count(changed, static_cast<double>(target.Width()) * target.Height());
     if (!region.isEmpty()) store_.flush(region);
     storeHolds_ = true;
     shownSize_ = DeviceSize();
     return true;
 }
 
-bool SaverSurface::ShowAgain() {
+bool SaverSurface::ShowAgain(const std::function<const std::vector<SceneBlit>&()>& whole) {
     if (!isExposed() || shownSize_.isEmpty() || shownSize_ != DeviceSize()) return false;
+    if (sharedHolds_) {
+        if (!whole || shared_ == nullptr) return false;
+        shared_->Show(static_cast<std::uint32_t>(winId()), whole());
+        return true;
+    }
     store_.flush(QRect(QPoint(0, 0), size()));
     return true;
 }
@@ -137,7 +170,9 @@ bool SaverSurface::ShowAgain() {
 void SaverSurface::PresentBlack() {
     if (!isExposed()) return;
     storeHolds_ = false;
+    sharedHolds_ = false;
     const QRect area(QPoint(0, 0), size());
+    if (store_.size() != size()) store_.resize(size());
     store_.beginPaint(area);
     if (auto* image = dynamic_cast<QImage*>(store_.paintDevice())) image->fill(Qt::black);
     store_.endPaint();
@@ -149,10 +184,10 @@ void SaverSurface::exposeEvent(QExposeEvent*) {
 }
 
 void SaverSurface::resizeEvent(QResizeEvent*) {
-    store_.resize(size());
     storeFresh_ = true;
     shownSize_ = QSize();
     storeHolds_ = false;
+    sharedHolds_ = false;
     emit Resized();
 }
 

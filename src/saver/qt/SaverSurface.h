@@ -9,10 +9,12 @@
 
 #include "gfx/Bitmap.h"
 #include "gfx/Rect.h"
+#include "saver/SceneBlit.h"
 
 namespace tavones {
 
 class PageAdvisor;
+class SharedScene;
 
 // A window the saver presents finished frames in, through its backing
 // store: a frame reaches the screen in one flush, never half drawn. It only
@@ -26,21 +28,34 @@ public:
     // fills it (may be null); must outlive the surface.
     void SetPageAdvisor(PageAdvisor* pages) { pages_ = pages; }
 
+    // The scene buffer the server can show by itself (may be null); must
+    // outlive the surface.
+    void SetSharedScene(SharedScene* scene) { shared_ = scene; }
+
     // Writes what changed into a target of the frame's size and returns the
     // rectangles it wrote; everything when the target does not hold the last
     // frame presented (the second argument false).
     using DrawChanges = std::function<const std::vector<Rect>&(Bitmap& target, bool holdsLastFrame)>;
+    // What changed, as copies out of the shared scene buffer.
+    using PlanChanges = std::function<const std::vector<SceneBlit>&(bool holdsLastFrame)>;
     // Brings a frame of `frameSize` pixels to the window through `draw` and
     // shows the rectangles it wrote, and nothing else. When the window's
     // device pixels match the frame, `draw` writes straight into the backing
     // store; otherwise (high DPI, a window of another size) the frame is kept
     // off screen and the changed parts stretched by nearest pixel, so
-    // pictures stay crisp. Nothing runs while the window is not exposed.
+    // pictures stay crisp. When the scene buffer is shared with the server
+    // and matches the window, `plan` says what to copy out of it and the
+    // server copies it. Nothing runs while the window is not exposed.
     // True when the frame reached the screen.
-    bool Present(QSize frameSize, const DrawChanges& draw);
+    bool Present(QSize frameSize, const DrawChanges& draw, const PlanChanges& plan = {});
     // Shows the last presented frame again, if the window still holds one of
-    // its current size; false when a new frame must be drawn.
-    bool ShowAgain();
+    // its current size (`whole`, when the shared scene buffer still holds
+    // it: all of it as copies out of that buffer); false when a new frame
+    // must be drawn.
+    bool ShowAgain(const std::function<const std::vector<SceneBlit>&()>& whole = {});
+    // Returns once the server has read the shared scene buffer: it may
+    // change then.
+    void WaitShown();
     // Shows a black window (the screens the saver does not run on).
     void PresentBlack();
     // The window's size in device pixels.
@@ -71,7 +86,15 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Shows the frame from the shared scene buffer; false when it cannot.
+    bool PresentShared(QSize frameSize, const PlanChanges& plan);
+    void Count(const std::vector<Rect>& changed, double framePixels);
+
     QBackingStore store_;
+    SharedScene* shared_ = nullptr;
+    // Whether the window shows the last frame presented from the shared
+    // scene buffer.
+    bool sharedHolds_ = false;
     Bitmap staging_;   // the frame when it cannot go straight to the window
     QSize shownSize_;  // device size of the frame the backing store holds
     // Whether the backing store and the staging bitmap hold the last frame
@@ -80,6 +103,7 @@ private:
     bool stagingHolds_ = false;
     bool pressed_ = false;
     std::vector<QRect> rects_;  // a frame's changes in window coordinates
+    std::vector<Rect> changed_;
     PageAdvisor* pages_ = nullptr;
     bool storeFresh_ = true;  // resized since the last frame filled it
     double presentedPixels_ = 0;

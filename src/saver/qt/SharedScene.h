@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <xcb/xcb.h>
+
+#include "saver/SceneBlit.h"
+#include "saver/SceneMemory.h"
+
+namespace tavones {
+
+// The scene buffer in memory the X server shares (MIT-SHM): the server
+// copies the changed parts, moved as the scroll moves them, straight from
+// it into the window. The program then never copies a frame, and no
+// backing store of the window's size is needed beside the scene.
+//
+// Works on Qt's own connection, so its requests keep their order with the
+// window's. Offers no memory where the server cannot share it (a remote
+// display) or where its pixels are not our 0xAARRGGBB words; the window
+// then presents through its backing store.
+class SharedScene final : public SceneMemory {
+public:
+    // None without an X connection or the extension.
+    static std::unique_ptr<SharedScene> Open();
+    ~SharedScene() override;
+    SharedScene(const SharedScene&) = delete;
+    SharedScene& operator=(const SharedScene&) = delete;
+
+    std::uint32_t* SceneBuffer(int width, int height) override;
+
+    // Whether `window` shows our pixels as they are (24 or 32 bits deep,
+    // red, green and blue where our words hold them).
+    bool CanShow(std::uint32_t window);
+    // Has the server copy `blits` out of the scene buffer into `window`.
+    // Returns at once; the buffer must not change until WaitShown.
+    void Show(std::uint32_t window, const std::vector<SceneBlit>& blits);
+    // Returns once the server has read what Show handed it.
+    void WaitShown();
+
+private:
+    explicit SharedScene(xcb_connection_t* connection);
+    void Release();
+
+    xcb_connection_t* connection_;
+    std::uint32_t segment_ = 0;  // 0: none attached
+    void* memory_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::optional<xcb_get_input_focus_cookie_t> pending_;
+    std::uint32_t window_ = 0;
+    std::uint32_t gc_ = 0;
+    std::uint8_t depth_ = 0;
+    bool windowUsable_ = false;
+};
+
+}  // namespace tavones
