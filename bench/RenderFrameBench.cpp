@@ -1,7 +1,8 @@
 // A frame's cost at full-screen sizes with the default population and every
 // overlay, stepping the run: drawing and presenting only what changed
-// against drawing and copying the whole frame, with the share of the frame
-// presented; beside the floor of any frame of that size, one memset and one
+// against drawing and copying the whole frame, and drawing what changed for
+// a host that shows the scene buffer itself (only the copies planned), with
+// the share of the frame presented; beside the floor of any frame of that size, one memset and one
 // memcpy of its pixels.
 #include <benchmark/benchmark.h>
 
@@ -32,12 +33,15 @@ double ThreadCpuMilliseconds() {
 // Each step's frame is timed on its own (thread CPU time), and the area it
 // presented is added up, as a host that shows the changes would.
 struct RenderedRun final : FrameRenderer {
-    RenderedRun(int width, int height, bool changesOnly) {
+    // How a frame reaches the window.
+    enum Mode { WholeFrames = 0, ChangesCopied = 1, ChangesShownFromScene = 2 };
+
+    RenderedRun(int width, int height, int mode) : mode(mode) {
         RestoreDefaults(settings);
         for (auto& record : settings.CreatureProperties)
             record.StartingCount = ScaledStartingCount(record.StartingCount, width);
         settings.SettingsLoaded = true;
-        renderer.SetDamageTracking(changesOnly);
+        renderer.SetDamageTracking(mode != WholeFrames);
         run.InitRun(1);
         renderer.InitRun();
         window.SetSize(width, height);
@@ -47,7 +51,12 @@ struct RenderedRun final : FrameRenderer {
     }
     void RenderFrame(SaverRun&) override {
         const double t0 = ThreadCpuMilliseconds();
-        renderer.RenderFrame(run);
+        if (mode == ChangesShownFromScene) {
+            renderer.DrawFrame(run);
+            renderer.PlanPresent(window.Width(), window.Height(), true, blits);
+        } else {
+            renderer.RenderFrame(run);
+        }
         frameMs += ThreadCpuMilliseconds() - t0;
         ++frames;
         for (const Rect& r : renderer.Presented())
@@ -69,17 +78,19 @@ struct RenderedRun final : FrameRenderer {
     SceneRenderer renderer{settings, pictures, clock, timeOfDay, &fonts, false};
     SaverRun run{settings, clock, *this};
     Bitmap window;
+    int mode;
+    std::vector<SceneBlit> blits;
     double frameMs = 0;
     double presented = 0;
     long long frames = 0;
 };
 
 // One step per iteration, its frame alone timed (the step's simulation is
-// left out); arguments: width, height, 1 for changes only or 0 for whole
-// frames. The default scroll moves the scene every fourth step, which
+// left out); arguments: width, height, and the mode: 0 whole frames, 1
+// changes copied into the window, 2 changes shown from the scene buffer. The default scroll moves the scene every fourth step, which
 // presents that frame whole.
 void BM_RenderFrame(benchmark::State& state) {
-    RenderedRun r(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    RenderedRun r(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     for (auto _ : state) {
         const double before = r.frameMs;
         r.run.TimerFired();
@@ -105,7 +116,7 @@ void BM_FrameFloor(benchmark::State& state) {
 void BM_RenderFrameOverFloor(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    RenderedRun r(width, height, state.range(2) != 0);
+    RenderedRun r(width, height, static_cast<int>(state.range(2)));
     const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::vector<std::uint32_t> scene(pixels, 1), screen(pixels, 2);
     double floor = 0;
@@ -127,8 +138,10 @@ void BM_RenderFrameOverFloor(benchmark::State& state) {
 BENCHMARK(BM_FrameFloor)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 // A fixed number of steps, so that both ways draw the same frames.
 BENCHMARK(BM_RenderFrame)
+    ->Args({1920, 1080, 2})
     ->Args({1920, 1080, 1})
     ->Args({1920, 1080, 0})
+    ->Args({3840, 2160, 2})
     ->Args({3840, 2160, 1})
     ->Args({3840, 2160, 0})
     ->Iterations(400)
