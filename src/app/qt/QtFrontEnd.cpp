@@ -12,6 +12,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "app/CommandLine.h"
 #include "app/qt/RunOptionsDialog.h"
 #include "app/qt/SaverLaunch.h"
 
@@ -25,15 +26,26 @@ QtFrontEnd::QtFrontEnd(int& argc, char** argv, HostSystem& host) : argc_(argc), 
 
 QtFrontEnd::~QtFrontEnd() = default;
 
-QApplication& QtFrontEnd::Application() {
+QGuiApplication& QtFrontEnd::Application(std::optional<bool> wanted) {
+    const bool widgets = wanted.value_or(wantsWidgets_);
+    if (application_ && widgets && !widgets_) {
+        // The saver ran without widgets and an error box follows it: only one
+        // application may live at a time.
+        application_.reset();
+    }
     if (!application_) {
         // Preview and screen-saver hosts name X11 windows; only Qt's X11
         // platform can draw into them, whatever the session prefers.
         const char* display = std::getenv("DISPLAY");
         if (display != nullptr && *display != '\0' && needsX11_) qputenv("QT_QPA_PLATFORM", "xcb");
-        application_ = std::make_unique<QApplication>(argc_, argv_);
-        QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
-        QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+        if (widgets) {
+            application_ = std::make_unique<QApplication>(argc_, argv_);
+        } else {
+            application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+        }
+        widgets_ = widgets;
+        QGuiApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+        QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
     }
     return *application_;
 }
@@ -50,6 +62,8 @@ bool QtFrontEnd::CanOpenWindows() {
 
 void QtFrontEnd::Prepare(const CommandLine& commandLine) {
     needsX11_ = NeedsX11(commandLine, std::getenv("XSCREENSAVER_WINDOW"));
+    const tSaverMode mode = commandLine.Startup.SaverMode;
+    wantsWidgets_ = mode != smSaver && mode != smPreview;
 }
 
 int QtFrontEnd::RunSettingsDialog(DataModule& data) {
@@ -63,7 +77,7 @@ int QtFrontEnd::RunSaver(DataModule& data, const CommandLine& commandLine) {
 }
 
 void QtFrontEnd::ShowError(const std::string& message) {
-    Application();
+    Application(true);
     QMessageBox::critical(nullptr, QString::fromUtf8(ApplicationTitle), QString::fromStdString(message));
 }
 

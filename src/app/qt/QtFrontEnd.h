@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 
@@ -27,13 +28,18 @@ public:
     WindowHandle ForegroundWindow() override;
 
 private:
-    QApplication& Application();
+    // The application for windows: with widgets (the dialogs, the error
+    // box) or without (the saver, which then loads and touches less); as
+    // the run's mode wants, unless `widgets` says.
+    QGuiApplication& Application(std::optional<bool> widgets = std::nullopt);
 
     int& argc_;
     char** argv_;
     HostSystem& host_;
-    std::unique_ptr<QApplication> application_;
-    bool needsX11_ = false;  // decided by Prepare, used when the application is made
+    std::unique_ptr<QGuiApplication> application_;
+    bool widgets_ = false;      // what application_ has
+    bool wantsWidgets_ = true;  // what the run's mode needs, decided by Prepare
+    bool needsX11_ = false;     // decided by Prepare, used when the application is made
 };
 
 }  // namespace tavones
