@@ -8,47 +8,15 @@
 #include <optional>
 #include <string>
 
-#include "store/FileSystem.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsPersistence.h"
 #include "store/SettingsTable.h"
+#include "support/MemoryFileSystem.h"
 
 namespace tavones {
 namespace {
 
-// One file in memory; a save's temporary file replaces it on rename.
-class MemoryFileSystem : public FileSystem {
-public:
-    std::string File;
-    std::string Pending;
-
-    ReadResult ReadFile(const std::string&, std::size_t maxBytes, std::string& contents) override {
-        if (File.empty()) return ReadResult::Missing;
-        if (File.size() > maxBytes) return ReadResult::Failed;
-        contents = File;
-        return ReadResult::Read;
-    }
-    std::string ResolvePath(const std::string& path) override { return path; }
-    std::string CreateFolders(const std::string&) override { return {}; }
-    int CreateTemporary(const std::string&, const std::string&, std::string& path) override {
-        path = "temporary";
-        Pending.clear();
-        return 3;
-    }
-    std::optional<std::uint32_t> FileMode(const std::string&) override { return 0600; }
-    bool SetMode(int, std::uint32_t) override { return true; }
-    bool Write(int, const char* data, std::size_t size) override {
-        Pending.append(data, size);
-        return true;
-    }
-    bool SyncAndClose(int) override { return true; }
-    bool Rename(const std::string&, const std::string&) override {
-        File.swap(Pending);
-        return true;
-    }
-    void Remove(const std::string&) override {}
-    void SyncFolder(const std::string&) override {}
-};
+using test::MemoryFileSystem;
 
 constexpr int Width = 1024;
 
@@ -59,6 +27,7 @@ std::int64_t ValueCount() {
 
 std::string WrittenFile() {
     MemoryFileSystem fs;
+    fs.EmptyIsMissing = true;
     SettingsFile file("settings.ini", fs);
     Settings settings;
     LoadSettings(settings, file, Width);
@@ -90,6 +59,7 @@ std::string JunkFile() {
 
 void RunLoad(benchmark::State& state, const std::string& contents) {
     MemoryFileSystem fs;
+    fs.EmptyIsMissing = true;
     fs.File = contents;
     SettingsFile file("settings.ini", fs);
     Settings settings;
@@ -104,6 +74,7 @@ void RunLoad(benchmark::State& state, const std::string& contents) {
 // file stays as it was.
 void RunLoadAndSave(benchmark::State& state, const std::string& contents) {
     MemoryFileSystem fs;
+    fs.EmptyIsMissing = true;
     fs.File = contents;
     SettingsFile file("settings.ini", fs);
     Settings settings;

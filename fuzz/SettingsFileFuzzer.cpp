@@ -7,46 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "store/FileSystem.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsPersistence.h"
+#include "support/MemoryFileSystem.h"
 
 namespace {
-
-using tavones::FileSystem;
-
-// One file in memory; a save's temporary file replaces it on rename.
-class MemoryFileSystem : public FileSystem {
-public:
-    std::string File;
-    std::string Pending;
-
-    ReadResult ReadFile(const std::string&, std::size_t maxBytes, std::string& contents) override {
-        if (File.size() > maxBytes) return ReadResult::Failed;
-        contents = File;
-        return ReadResult::Read;
-    }
-    std::string ResolvePath(const std::string& path) override { return path; }
-    std::string CreateFolders(const std::string&) override { return {}; }
-    int CreateTemporary(const std::string&, const std::string&, std::string& path) override {
-        path = "temporary";
-        Pending.clear();
-        return 3;
-    }
-    std::optional<std::uint32_t> FileMode(const std::string&) override { return 0600; }
-    bool SetMode(int, std::uint32_t) override { return true; }
-    bool Write(int, const char* data, std::size_t size) override {
-        Pending.append(data, size);
-        return true;
-    }
-    bool SyncAndClose(int) override { return true; }
-    bool Rename(const std::string&, const std::string&) override {
-        File.swap(Pending);
-        return true;
-    }
-    void Remove(const std::string&) override {}
-    void SyncFolder(const std::string&) override {}
-};
 
 void Check(bool condition) {
     if (!condition) std::abort();
@@ -55,7 +20,7 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    MemoryFileSystem fs;
+    tavones::test::MemoryFileSystem fs;
     fs.File.assign(reinterpret_cast<const char*>(data), size);
     tavones::SettingsFile file("settings.ini", fs);
 
