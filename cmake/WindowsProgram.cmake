@@ -63,6 +63,9 @@ if(TAVONES_MAKENSIS)
     COMMENT "Making the installer"
     VERBATIM)
   add_custom_target(tavones-installer ALL DEPENDS "${TAVONES_INSTALLER}")
+  # The zip's folder is packed once, by its own target: two targets running
+  # one command in parallel would race on it.
+  add_dependencies(tavones-installer tavones-zip)
   set(TAVONES_WINDOWS_INSTALLER "${TAVONES_INSTALLER}" CACHE INTERNAL "The Windows installer")
 else()
   message(STATUS "makensis not found: no Windows installer")
