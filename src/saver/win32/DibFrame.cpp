@@ -74,4 +74,20 @@ void DibFrame::Show(HDC dc, const RECT& dest, const std::vector<Rect>* changed) 
     ::SetStretchBltMode(dc, oldMode);
 }
 
+void DibFrame::Show(HDC dc, const RECT& dest, const std::vector<SceneBlit>& blits) const {
+    if (Empty()) return;
+    for (const SceneBlit& b : blits) {
+        const Rect& r = b.Dest;
+        if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
+        ::BitBlt(dc, dest.left + r.Left, dest.top + r.Top, r.Right - r.Left, r.Bottom - r.Top, dc_, r.Left - b.Dx,
+                 r.Top - b.Dy, SRCCOPY);
+    }
+}
+
+std::uint32_t* DibFrame::SceneBuffer(int width, int height) {
+    if (!Resize(width, height)) return nullptr;
+    holds_ = false;
+    return Pixels().Row(0);
+}
+
 }  // namespace tavones

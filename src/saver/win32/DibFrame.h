@@ -6,16 +6,19 @@
 
 #include "gfx/Bitmap.h"
 #include "gfx/Rect.h"
+#include "saver/SceneBlit.h"
+#include "saver/SceneMemory.h"
 
 namespace tavones {
 
 // The frame the renderer draws into: a 32-bit top-down DIB section, held by
 // a memory DC so its changed rectangles can be blitted to a window. Our
-// 0xAARRGGBB words are the DIB's BGRA bytes as they are.
-class DibFrame {
+// 0xAARRGGBB words are the DIB's BGRA bytes as they are. As scene memory
+// it holds the scene buffer itself, and the window is blitted from it.
+class DibFrame final : public SceneMemory {
 public:
     DibFrame() = default;
-    ~DibFrame();
+    ~DibFrame() override;
     DibFrame(const DibFrame&) = delete;
     DibFrame& operator=(const DibFrame&) = delete;
 
@@ -36,6 +39,11 @@ public:
     // given and the frame fills `dest` one to one, otherwise all of it,
     // stretched to `dest` by nearest pixel.
     void Show(HDC dc, const RECT& dest, const std::vector<Rect>* changed) const;
+    // Shows parts of the frame, moved, in `dest` of `dc` one to one: window
+    // pixel (x, y) of each blit's Dest is frame pixel (x - Dx, y - Dy).
+    void Show(HDC dc, const RECT& dest, const std::vector<SceneBlit>& blits) const;
+
+    std::uint32_t* SceneBuffer(int width, int height) override;
 
 private:
     void Free();

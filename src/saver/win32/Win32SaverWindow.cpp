@@ -50,6 +50,8 @@ Win32SaverWindow::Win32SaverWindow(Settings& settings, PasswordGate* gate, const
       scene_(settings, pictures_, clock_, localTime, fonts_.get(), config.Placement == SaverPlacement::Preview),
       run_(settings, clock_, *this, gate) {
     scene_.ShowFrameRate(config.ShowFrameRate);
+    // The preview's renderer scales into its own buffer.
+    if (config.Placement != SaverPlacement::Preview) scene_.SetSceneMemory(&sceneDib_);
 }
 
 Win32SaverWindow::~Win32SaverWindow() {
@@ -293,6 +295,13 @@ void Win32SaverWindow::FormPaint() {
     ::FillRect(dc, &client, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
     ::RestoreDC(dc, saved);
     const SIZE size = FrameTargetSize();
+    if (!closed_ && run_.MayPaint() && ShowsScene()) {
+        if (!sceneShown_) DrawIntoFrame(true);
+        scene_.PlanPresent(size.cx, size.cy, false, blits_);
+        sceneDib_.Show(dc, area, blits_);
+        sceneShown_ = windowHoldsScene_ = true;
+        return;
+    }
     const bool current = frame_.HoldsFrame() && frame_.Width() == size.cx && frame_.Height() == size.cy;
     if (!closed_ && run_.MayPaint() && (current || DrawIntoFrame(true))) {
         frame_.Show(dc, area, nullptr);
@@ -303,6 +312,14 @@ void Win32SaverWindow::FormPaint() {
 
 void Win32SaverWindow::RenderFrame(SaverRun&) { PresentFrame(false); }
 
+bool Win32SaverWindow::ShowsScene() const {
+    if (config_.Placement == SaverPlacement::Preview || sceneDib_.Empty()) return false;
+    const RECT area = FrameArea();
+    const SceneLayout& layout = scene_.Layout();
+    return sceneDib_.Width() == layout.SceneWidth && sceneDib_.Height() == layout.SceneHeight &&
+           area.right - area.left == layout.SceneWidth && area.bottom - area.top == layout.SceneHeight;
+}
+
 bool Win32SaverWindow::DrawIntoFrame(bool recount) {
     if (recount) {
         // A frame drawn again between two steps counts the same creatures
@@ -312,8 +329,16 @@ bool Win32SaverWindow::DrawIntoFrame(bool recount) {
     }
     // The frame is drawn (and its creatures counted) even when it cannot be
     // shown; the renderer keeps what changed for the next frame shown.
+    // GDI may still be reading the scene from a batched blit.
+    ::GdiFlush();
     scene_.DrawFrame(run_);
+    sceneShown_ = false;
     const SIZE size = FrameTargetSize();
+    if (ShowsScene()) {
+        scene_.PlanPresent(size.cx, size.cy, windowHoldsScene_, blits_);
+        return true;
+    }
+    windowHoldsScene_ = false;
     if (!frame_.Resize(size.cx, size.cy)) return false;
     scene_.PresentTo(&frame_.Pixels(), frame_.HoldsFrame());
     frame_.SetHoldsFrame(true);
@@ -325,9 +350,18 @@ void Win32SaverWindow::PresentFrame(bool recount) {
     const bool held = frame_.HoldsFrame();
     if (!DrawIntoFrame(recount)) return;
     const HDC dc = ::GetDC(window_);
-    if (dc == nullptr) return;
-    // A new DIB was drawn whole; otherwise only what changed goes out.
-    frame_.Show(dc, FrameArea(), held ? &scene_.Presented() : nullptr);
+    if (dc == nullptr) {
+        // The window missed this frame's changes.
+        windowHoldsScene_ = false;
+        return;
+    }
+    if (ShowsScene()) {
+        sceneDib_.Show(dc, FrameArea(), blits_);
+        sceneShown_ = windowHoldsScene_ = true;
+    } else {
+        // A new DIB was drawn whole; otherwise only what changed goes out.
+        frame_.Show(dc, FrameArea(), held ? &scene_.Presented() : nullptr);
+    }
     ::ReleaseDC(window_, dc);
 }
 

@@ -77,7 +77,10 @@ private:
     // The size of the bitmap a frame is drawn into.
     SIZE FrameTargetSize() const;
     void RenderFrame(SaverRun& run) override;
-    // Draws a frame into the DIB; false when there is no DIB to draw into.
+    // Whether the window is blitted straight from the scene buffer.
+    bool ShowsScene() const;
+    // Draws a frame into the scene and, when the window is not blitted from
+    // it, into the frame DIB; false when there is no DIB to draw into.
     bool DrawIntoFrame(bool recount);
     void PresentFrame(bool recount);
 
@@ -85,9 +88,18 @@ private:
     SteadyMillisecondClock clock_;
     std::unique_ptr<TextRenderer> fonts_;
     ImageList pictures_;
+    // The scene buffer the window is blitted from (full screen, one to
+    // one); goes after the renderer.
+    DibFrame sceneDib_;
     SceneRenderer scene_;
     SaverRun run_;
+    // The frame otherwise (the preview, a scene shown scaled).
     DibFrame frame_;
+    std::vector<SceneBlit> blits_;
+    // Whether the window shows the last frame blitted from the scene, and
+    // whether the scene still holds it (nothing drawn since).
+    bool windowHoldsScene_ = false;
+    bool sceneShown_ = false;
     HWND window_ = nullptr;
     SIZE laidOutFor_{};
     std::optional<POINT> lastMouse_;

@@ -84,6 +84,26 @@ TEST(DibFrameTest, ShowsOnlyTheChangedRectanglesAtTheirPlaceOrAllStretched) {
     EXPECT_EQ(twice.At(7, 5), 0x102030u);
 }
 
+TEST(DibFrameTest, AsTheSceneItShowsEachBlitMovedByItsOffset) {
+    DibFrame scene;
+    std::uint32_t* memory = scene.SceneBuffer(4, 3);
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(memory, scene.Pixels().Row(0)) << "the renderer draws where the frame's pixels are";
+    for (int i = 0; i < 12; ++i) memory[i] = 0x010101u * static_cast<std::uint32_t>(i + 1);
+
+    // A scroll by one to the right with wrap-around: scene column 3 shows
+    // at window column 0, columns 0..2 at 1..3; the window sits at (2, 1).
+    Screen window(8, 6);
+    const std::vector<SceneBlit> blits{{{1, 0, 4, 3}, 1, 0}, {{0, 0, 1, 3}, -3, 0}};
+    scene.Show(window.Dc(), RECT{2, 1, 6, 4}, blits);
+    EXPECT_EQ(window.At(2, 1), 0x040404u);
+    EXPECT_EQ(window.At(3, 1), 0x010101u);
+    EXPECT_EQ(window.At(5, 3), 0x0B0B0Bu);
+    EXPECT_EQ(window.At(1, 1), Grey);
+    EXPECT_EQ(window.At(6, 1), Grey);
+    EXPECT_EQ(scene.SceneBuffer(0, 0), nullptr);
+}
+
 TEST(DibFrameTest, ANewSizeDropsTheFrameHeldAndAnEmptyOneShowsNothing) {
     DibFrame frame;
     ASSERT_TRUE(frame.Resize(4, 3));
