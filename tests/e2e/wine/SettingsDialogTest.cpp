@@ -48,11 +48,13 @@ void PressEscape() {
     ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
 }
 
-// The window as shown on the screen, written to `path`.
+// The window's client area as shown on the screen, written to `path` (the
+// frame is left out: without a window manager nobody draws it).
 void Shoot(HWND window, const std::string& path) {
     PumpUntil([] { return false; }, 700ms);
     RECT box;
-    ::GetWindowRect(window, &box);
+    ::GetClientRect(window, &box);
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&box), 2);
     const Bitmap screen = GrabScreen();
     Bitmap shot(box.right - box.left, box.bottom - box.top);
     for (int y = 0; y < shot.Height(); ++y)

@@ -37,7 +37,9 @@ TEST(ControlResourcesTest, EveryShownControlHasItsOwnResourceIdAndOnlyTheValueHo
         EXPECT_TRUE(seen.insert(resource).second) << "shared resource id " << resource;
         EXPECT_EQ(ControlOfResource(resource), id);
         // An up-down's id must not be another control's.
-        if (KindOf(id) == ControlKind::SpinEdit) EXPECT_FALSE(ControlOfResource(resource + IDC_UPDOWN_OFFSET));
+        if (KindOf(id) == ControlKind::SpinEdit) {
+            EXPECT_FALSE(ControlOfResource(resource + IDC_UPDOWN_OFFSET));
+        }
     }
     EXPECT_FALSE(ControlOfResource(0));
     EXPECT_FALSE(ControlOfResource(IDD_OPTIONS));
