@@ -186,6 +186,15 @@ TEST_F(Win32OptionsDialogTest, ClicksAndTypingReachThePresenterAndItsRulesComeBa
     const std::string& name = settings.CreatureProperties[static_cast<std::size_t>(other)].DisplayName;
     EXPECT_EQ(TextOf(W(C::DisplayNameEdit)), std::wstring(name.begin(), name.end()));
 
+    // A plant's note stands where its diet lists stood.
+    const auto shown = [this](ControlId id) { return (::GetWindowLongW(W(id), GWL_STYLE) & WS_VISIBLE) != 0; };
+    EXPECT_TRUE(shown(C::DietPanel));
+    EXPECT_FALSE(shown(C::PlantNoteLabel));
+    Click(C::PlantBox);
+    EXPECT_FALSE(shown(C::DietPanel));
+    EXPECT_TRUE(shown(C::PlantNoteLabel));
+    Click(C::PlantBox);
+
     // A diet list's selection reaches the presenter, which enables ">".
     Click(C::IncludeAllButton);
     ::SendMessageW(W(C::EatList), LB_SETSEL, TRUE, 0);
