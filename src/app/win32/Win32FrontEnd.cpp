@@ -15,7 +15,8 @@ const wchar_t* const ApplicationTitle = L"Tavones Daro";
 }
 
 int Win32FrontEnd::RunSettingsDialog(DataModule& data) {
-    const int status = RunOptionsDialog(data, ScreenWidth());
+    // A beep stands for the about box until this build has one.
+    const int status = RunOptionsDialog(data, ScreenWidth(), [](HWND) { ::MessageBeep(MB_OK); });
     if (status != 0) ShowError("The settings dialog could not be made.");
     return status;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "about/ManualLocation.h"
 #include "app/DataModule.h"
@@ -31,7 +32,7 @@ void OpenManual(HWND owner, const std::string& programDirectory) {
 
 }  // namespace
 
-int RunOptionsDialog(DataModule& data, int screenWidth) {
+int RunOptionsDialog(DataModule& data, int screenWidth, std::function<void(HWND owner)> showAbout) {
     const ImageList pictures;
     Win32OptionsServices services;
     // The dialog starts from what the registry holds; the species' pictures
@@ -40,8 +41,7 @@ int RunOptionsDialog(DataModule& data, int screenWidth) {
         settings.ManagePictures = false;
         LoadSettings(settings, data.Store(), screenWidth);
     };
-    // The about box is not in this build yet: a beep stands for it.
-    services.ShowAbout = [](HWND) { ::MessageBeep(MB_OK); };
+    services.ShowAbout = std::move(showAbout);
     const std::string programDirectory = data.Platform().ProgramDirectory();
     services.ShowHelp = [programDirectory](HWND owner) { OpenManual(owner, programDirectory); };
     services.Owner = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(data.Startup().OwnerWindow));

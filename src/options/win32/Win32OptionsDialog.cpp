@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <uxtheme.h>
 
 #include <climits>
 #include <cwctype>
@@ -109,6 +110,8 @@ bool Win32OptionsDialog::Create() {
     for (const HWND page : {saverPages, speciesPages, saverAppearance, general, speciesAppearance, speciesSettings,
                             diet, dietPanel}) {
         FindControls(page);
+        // Under visual styles a page takes its tab's background.
+        ::EnableThemeDialogTexture(page, ETDT_ENABLETAB);
     }
 
     tabIcons_ = pictures_.MakeImageList(TabPictures);
