@@ -151,6 +151,20 @@ TEST_F(Win32OptionsDialogTest, EveryNamedControlIsATemplateControlOfItsKind) {
     EXPECT_EQ(TextOf(W(C::RequiredPopulationLabel)), std::wstring(S(C::RequiredPopulationLabel).Text.begin(),
                                                                   S(C::RequiredPopulationLabel).Text.end()));
     EXPECT_GE(::SendMessageW(W(C::EatList), LB_GETITEMHEIGHT, 0, 0), 16);
+
+    // Twelve species fit the dropped-down selector without scrolling.
+    ::SendMessageW(W(C::DialogTabs), TCM_SETCURSEL, 1, 0);
+    NMHDR tabChange{W(C::DialogTabs), IDC_DIALOG_TABS, static_cast<UINT>(TCN_SELCHANGE)};
+    ::SendMessageW(dialog->Window(), WM_NOTIFY, IDC_DIALOG_TABS, reinterpret_cast<LPARAM>(&tabChange));
+    ::SendMessageW(W(C::SpeciesSelector), CB_SHOWDROPDOWN, TRUE, 0);
+    COMBOBOXINFO combo{};
+    combo.cbSize = sizeof combo;
+    ASSERT_TRUE(::GetComboBoxInfo(W(C::SpeciesSelector), &combo));
+    RECT list;
+    ::GetClientRect(combo.hwndList, &list);
+    const auto itemHeight = ::SendMessageW(W(C::SpeciesSelector), CB_GETITEMHEIGHT, 0, 0);
+    EXPECT_GE(list.bottom, SpeciesCount * itemHeight);
+    ::SendMessageW(W(C::SpeciesSelector), CB_SHOWDROPDOWN, FALSE, 0);
 }
 
 TEST_F(Win32OptionsDialogTest, ClicksAndTypingReachThePresenterAndItsRulesComeBack) {
