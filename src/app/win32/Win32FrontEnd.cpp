@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/win32/Win32OptionsLaunch.h"
 #include "app/win32/Win32SaverLaunch.h"
 #include "gfx/win32/WideText.h"
 
@@ -13,10 +14,11 @@ namespace {
 const wchar_t* const ApplicationTitle = L"Tavones Daro";
 }
 
-int Win32FrontEnd::RunSettingsDialog(DataModule&) {
-    ShowError("The settings dialog is not available in this build yet.");
-    // As a run that cannot show the window it was asked for.
-    return 2;
+int Win32FrontEnd::RunSettingsDialog(DataModule& data) {
+    // A beep stands for the about box until this build has one.
+    const int status = RunOptionsDialog(data, ScreenWidth(), [](HWND) { ::MessageBeep(MB_OK); });
+    if (status != 0) ShowError("The settings dialog could not be made.");
+    return status;
 }
 
 int Win32FrontEnd::RunSaver(DataModule& data, const CommandLine& commandLine) {

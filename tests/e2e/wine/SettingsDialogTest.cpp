@@ -1,0 +1,158 @@
+// The Windows settings dialog as a screen-saver host opens it, under Wine:
+// "/c" and "/c:HWND" open "Settings for Tavones Daro" owned by the
+// foreground window; Esc closes it and the settings are saved.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "SaverProcess.h"
+#include "app/HostSystem.h"
+#include "gfx/PngWriter.h"
+#include "options/win32/OptionsDialogIds.h"
+
+namespace tavones {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace e2e;
+
+const wchar_t* const DialogTitle = L"Settings for Tavones Daro";
+
+HWND FindDialog() { return ::FindWindowW(nullptr, DialogTitle); }
+
+// A control of the dialog by its resource id, whichever page holds it.
+HWND FindControl(HWND dialog, int resourceId) {
+    struct Search {
+        int id;
+        HWND found;
+    } search{resourceId, nullptr};
+    ::EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (::GetDlgCtrlID(child) != s->id) return TRUE;
+            s->found = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void PressEscape() {
+    ::keybd_event(VK_ESCAPE, 0, 0, 0);
+    ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+}
+
+// The window's client area as shown on the screen, written to `path` (the
+// frame is left out: without a window manager nobody draws it).
+void Shoot(HWND window, const std::string& path) {
+    PumpUntil([] { return false; }, 700ms);
+    RECT box;
+    ::GetClientRect(window, &box);
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&box), 2);
+    const Bitmap screen = GrabScreen();
+    Bitmap shot(box.right - box.left, box.bottom - box.top);
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x) {
+            const int sx = box.left + x;
+            const int sy = box.top + y;
+            const bool inside = sx >= 0 && sy >= 0 && sx < screen.Width() && sy < screen.Height();
+            shot.SetPixel(x, y, inside ? screen.Pixel(sx, sy) | 0xFF000000u : 0xFF000000u);
+        }
+    std::string error;
+    EXPECT_TRUE(MakeHostSystem()->Png().WritePng(shot, path, &error)) << error;
+}
+
+// Shows a tab with its access key, as the user would, unless it is shown.
+void ShowTab(HWND dialog, int tabsId, int tab, wchar_t key) {
+    const HWND tabs = FindControl(dialog, tabsId);
+    ASSERT_NE(tabs, nullptr);
+    if (::SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == tab) return;
+    ::PostMessageW(dialog, WM_SYSCHAR, key, 1 << 29);
+    EXPECT_TRUE(PumpUntil([&] { return ::SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == tab; }, 5s));
+}
+
+// TAVONES_E2E_DIALOG_SHOTS=FOLDER keeps a picture of every page and of the
+// picture chooser there (the README's pictures of the Windows dialog).
+void ShootEveryPage(HWND dialog, const std::string& folder) {
+    const struct {
+        int tabsId, tab;
+        wchar_t key;
+        int innerTabsId, innerTab;
+        wchar_t innerKey;
+        const char* name;
+    } pages[] = {
+        {IDC_DIALOG_TABS, 0, L's', IDC_SAVER_OPTION_TABS, 0, L'a', "saver-appearance"},
+        {IDC_DIALOG_TABS, 0, L's', IDC_SAVER_OPTION_TABS, 1, L'g', "saver-general"},
+        {IDC_DIALOG_TABS, 1, L'c', IDC_SPECIES_TABS, 1, L's', "species-settings"},
+        {IDC_DIALOG_TABS, 1, L'c', IDC_SPECIES_TABS, 2, L'd', "species-diet"},
+        {IDC_DIALOG_TABS, 1, L'c', IDC_SPECIES_TABS, 0, L'a', "species-appearance"},
+    };
+    for (const auto& page : pages) {
+        ShowTab(dialog, page.tabsId, page.tab, page.key);
+        ShowTab(dialog, page.innerTabsId, page.innerTab, page.innerKey);
+        Shoot(dialog, folder + "/windows-dialog-" + page.name + ".png");
+    }
+    // The picture chooser, opened by the picture's "Select" on the species
+    // appearance page shown last.
+    const HWND select = FindControl(dialog, IDC_PICTURE_BUTTON);
+    ASSERT_NE(select, nullptr);
+    ::PostMessageW(::GetParent(select), WM_COMMAND, MAKEWPARAM(IDC_PICTURE_BUTTON, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(select));
+    HWND chooser = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (chooser = ::FindWindowW(nullptr, L"Bitmaps")) != nullptr; }, 10s));
+    Shoot(chooser, folder + "/windows-picture-chooser.png");
+    ::PostMessageW(chooser, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpUntil([] { return ::FindWindowW(nullptr, L"Bitmaps") == nullptr; }, 10s));
+}
+
+// Each test starts and ends with no saved settings.
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, SettingsKey); }
+    void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, SettingsKey); }
+};
+
+TEST_F(SettingsDialogTest, ConfigureSwitchOpensTheDialogAndEscClosesItSaving) {
+    SaverProcess saver(L"/c");
+    ASSERT_TRUE(saver.Started());
+    HWND dialog = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (dialog = FindDialog()) != nullptr && ::IsWindowVisible(dialog); }, 30s))
+        << "no settings dialog";
+    if (const char* folder = std::getenv("TAVONES_E2E_DIALOG_SHOTS")) ShootEveryPage(dialog, folder);
+    ::SetForegroundWindow(dialog);
+    PumpUntil([] { return false; }, 300ms);
+    PressEscape();
+    EXPECT_EQ(saver.WaitFor(15s), std::optional<DWORD>(0));
+    // Cancel keeps what the table holds, and the run's end saves it all.
+    EXPECT_TRUE(SettingsSaved());
+    EXPECT_TRUE(KeyExists(std::wstring(SettingsKey) + L"\\11 Properties"));
+    EXPECT_NE(ReadText(OptionsKey, L"Dialog Page"), L"<none>");
+}
+
+TEST_F(SettingsDialogTest, ConfigureSwitchWithAHandleIsOwnedByTheForegroundWindow) {
+    HostWindow host;
+    ASSERT_NE(host.Handle(), nullptr);
+    ::SetForegroundWindow(host.Handle());
+    PumpUntil([&] { return ::GetForegroundWindow() == host.Handle(); }, 5s);
+    // The number after the switch is not used: the foreground window owns.
+    SaverProcess saver(L"/c:" + std::to_wstring(reinterpret_cast<std::uintptr_t>(host.Handle())));
+    ASSERT_TRUE(saver.Started());
+    HWND dialog = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (dialog = FindDialog()) != nullptr && ::IsWindowVisible(dialog); }, 30s))
+        << "no settings dialog";
+    EXPECT_EQ(::GetWindow(dialog, GW_OWNER), host.Handle());
+    ::SetForegroundWindow(dialog);
+    PumpUntil([] { return false; }, 300ms);
+    PressEscape();
+    EXPECT_EQ(saver.WaitFor(15s), std::optional<DWORD>(0));
+    EXPECT_TRUE(SettingsSaved());
+}
+
+}  // namespace
+}  // namespace tavones
