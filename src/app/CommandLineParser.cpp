@@ -417,9 +417,10 @@ void AddOverride(std::string& text, const OverrideOption& option) {
 
 }  // namespace
 
-std::string UsageText() {
-    std::string text =
-        "Usage: tavones-daro [SWITCH [WINDOW]] [OPTIONS]\n"
+std::string UsageText(std::string_view programName) {
+    const std::string name(programName);
+    std::string text = "Usage: " + (name.find(' ') != std::string::npos ? "\"" + name + "\"" : name) +
+                       " [SWITCH [WINDOW]] [OPTIONS]\n"
         "An artificial-life screen saver.\n"
         "\n"
         "Screen-saver switches (as screen-saver hosts pass them):\n"

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "gfx/FontSource.h"
+#include "util/ProgramMessage.h"
 #include "saver/qt/ForeignWindowWatcher.h"
 #include "saver/qt/SaverSurface.h"
 #include "saver/qt/UnixSignalNotifier.h"
@@ -51,7 +52,7 @@ QtSaverWindow::QtSaverWindow(Settings& settings, PasswordGate* gate, const Confi
       settings_(settings),
       config_(config),
       inputCloses_(config.Placement == SaverPlacement::FullScreen || config.Placement == SaverPlacement::Preview),
-      fonts_(OpenFontsOrNone(fonts, stderr)),
+      fonts_(OpenFontsOrNone(fonts, stderr, config.ProgramName)),
       scene_(settings, pictures_, clock_, localTime, fonts_.get(), config.Placement == SaverPlacement::Preview),
       run_(settings, clock_, *this, gate),
       pages_(pages) {
@@ -230,7 +231,7 @@ void QtSaverWindow::TimerFired() {
     try {
         run_.TimerFired();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tavones-daro: %s\n", error.what());
+        PrintProgramMessage(stderr, config_.ProgramName, error.what());
     }
 }
 
