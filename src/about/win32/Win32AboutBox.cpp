@@ -94,9 +94,27 @@ Win32AboutBox::Win32AboutBox(HWND owner, AboutServices& services)
     ::SetDlgItemTextW(dialog_, IDC_MAILSYM, wingdings ? L"*" : L"\u2709");
 
     for (Placed& placed : placed_) {
-        if (placed.sizesToText) SizeToText(placed);
+        if (placed.sizesToText) {
+            SizeToText(placed);
+        } else if (placed.id == IDC_WRITTENBY || placed.id == IDC_COMPANY || placed.id == IDC_LABEL1) {
+            // The design's heights were made for a face with less leading
+            // than today's dialog faces: a line is never cut at the bottom.
+            placed.design.bottom = placed.design.top + std::max<LONG>(placed.design.bottom - placed.design.top,
+                                                                      LineHeight(placed));
+        }
     }
     Relayout();
+}
+
+int Win32AboutBox::LineHeight(const Placed& placed) {
+    const HDC dc = ::GetDC(dialog_);
+    const HGDIOBJ old =
+        ::SelectObject(dc, Font(placed.face, placed.fontPixels, placed.bold, placed.italic, placed.underline));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(dialog_, dc);
+    return metrics.tmHeight;
 }
 
 Win32AboutBox::~Win32AboutBox() {

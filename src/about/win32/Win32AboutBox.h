@@ -81,6 +81,7 @@ private:
     HFONT Font(Face face, int pixels, bool bold, bool italic, bool underline);
     std::wstring ControlText(int id) const;
     void SizeToText(Placed& placed);
+    int LineHeight(const Placed& placed);
     void Place(const Placed& placed);
     void Relayout();
     int Scaled(int value) const;
