@@ -48,6 +48,7 @@ public:
     }
     void Remove(const std::string&) override {}
     void SyncFolder(const std::string&) override {}
+    std::FILE* OpenForWriting(const std::string&) override { return nullptr; }
 };
 
 constexpr int Width = 1024;

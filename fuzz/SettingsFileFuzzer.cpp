@@ -46,6 +46,7 @@ public:
     }
     void Remove(const std::string&) override {}
     void SyncFolder(const std::string&) override {}
+    std::FILE* OpenForWriting(const std::string&) override { return nullptr; }
 };
 
 void Check(bool condition) {
