@@ -419,8 +419,9 @@ void AddOverride(std::string& text, const OverrideOption& option) {
 
 std::string UsageText(std::string_view programName) {
     const std::string name(programName);
-    std::string text = "Usage: " + (name.find(' ') != std::string::npos ? "\"" + name + "\"" : name) +
-                       " [SWITCH [WINDOW]] [OPTIONS]\n"
+    const std::string shownName = name.find(' ') != std::string::npos ? "\"" + name + "\"" : name;
+    std::string text = "Usage: " + shownName + " [SWITCH [WINDOW]] [OPTIONS]\n";
+    text +=
         "An artificial-life screen saver.\n"
         "\n"
         "Screen-saver switches (as screen-saver hosts pass them):\n"

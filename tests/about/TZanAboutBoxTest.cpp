@@ -163,7 +163,8 @@ TEST_F(AboutBoxFixture, ProblemReportFallsBackToAMailtoLinkOnlyWhenTheMailClient
         const MailMessage& mail = fresh.composedMails[0];
         EXPECT_EQ(mail.recipient, kMakerDetails.supportAddress);
         EXPECT_EQ(mail.subject, "Re: Problem with Tavones Daro !");
-        EXPECT_EQ(mail.body, ProblemReportNote(fresh.owner, fresh.organization, "Tavones Daro !", "07/03/2026 09:05:02"));
+        EXPECT_EQ(mail.body,
+                  ProblemReportNote(fresh.owner, fresh.organization, "Tavones Daro !", "07/03/2026 09:05:02"));
         ASSERT_EQ(fresh.openedUrls.size(), c.linkOpened ? 1u : 0u) << static_cast<int>(c.outcome);
         if (c.linkOpened) {
             const MailtoParts link = SplitMailto(fresh.openedUrls[0]);

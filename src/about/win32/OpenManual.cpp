@@ -33,8 +33,8 @@ bool OpenManualIn(HWND owner, std::wstring folder) {
     const DWORD attributes = folder.empty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(manual.c_str());
     const bool found = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     // The full path, so only this file can open, whatever the current folder.
-    if (found && reinterpret_cast<INT_PTR>(::ShellExecuteW(owner, L"open", manual.c_str(), nullptr, folder.c_str(),
-                                                           SW_SHOWNORMAL)) > 32)
+    if (found && reinterpret_cast<INT_PTR>(
+                     ::ShellExecuteW(owner, L"open", manual.c_str(), nullptr, folder.c_str(), SW_SHOWNORMAL)) > 32)
         return true;
     ::MessageBeep(MB_OK);
     return false;

@@ -59,8 +59,7 @@ bool FaceExists(const wchar_t* face) {
 }
 
 RECT InPanel(int left, int top, int width, int height) {
-    return {kPanelOrigin.x + left, kPanelOrigin.y + top, kPanelOrigin.x + left + width,
-            kPanelOrigin.y + top + height};
+    return {kPanelOrigin.x + left, kPanelOrigin.y + top, kPanelOrigin.x + left + width, kPanelOrigin.y + top + height};
 }
 
 RECT InGroupBox(int left, int top, int width, int height) {
@@ -99,8 +98,8 @@ Win32AboutBox::Win32AboutBox(HWND owner, AboutServices& services)
         } else if (placed.id == IDC_WRITTENBY || placed.id == IDC_COMPANY || placed.id == IDC_LABEL1) {
             // The design's heights were made for a face with less leading
             // than today's dialog faces: a line is never cut at the bottom.
-            placed.design.bottom = placed.design.top + std::max<LONG>(placed.design.bottom - placed.design.top,
-                                                                      LineHeight(placed));
+            placed.design.bottom =
+                placed.design.top + std::max<LONG>(placed.design.bottom - placed.design.top, LineHeight(placed));
         }
     }
     Relayout();
@@ -283,9 +282,7 @@ void Win32AboutBox::SetLabelLeft(CentredLabel label, int left) {
     Place(placed);
 }
 
-void Win32AboutBox::SetCaption(const std::string& caption) {
-    ::SetWindowTextW(dialog_, WideFromUtf8(caption).c_str());
-}
+void Win32AboutBox::SetCaption(const std::string& caption) { ::SetWindowTextW(dialog_, WideFromUtf8(caption).c_str()); }
 
 void Win32AboutBox::SetComment(const std::string& text, int left, int top, int width) {
     // A lone carriage return breaks the line in the design; a static
@@ -310,8 +307,7 @@ void Win32AboutBox::CentreOnDesktop() {
     const HWND owner = ::GetWindow(dialog_, GW_OWNER);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (!::GetMonitorInfoW(::MonitorFromWindow(owner != nullptr ? owner : dialog_, MONITOR_DEFAULTTOPRIMARY),
-                           &monitor))
+    if (!::GetMonitorInfoW(::MonitorFromWindow(owner != nullptr ? owner : dialog_, MONITOR_DEFAULTTOPRIMARY), &monitor))
         return;
     RECT frame{};
     ::GetWindowRect(dialog_, &frame);

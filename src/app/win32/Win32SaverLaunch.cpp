@@ -36,7 +36,8 @@ std::optional<Win32SaverWindow::Config> ConfigFor(const CommandLine& commandLine
 
 int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem& host) {
     if (commandLine.Display != SaverDisplay::Standard) {
-        PrintProgramMessage(stderr, host.ProgramName(), "--window, --window-id and --root are not available on Windows");
+        PrintProgramMessage(stderr, host.ProgramName(),
+                            "--window, --window-id and --root are not available on Windows");
         return 2;
     }
     const std::optional<Win32SaverWindow::Config> config = ConfigFor(commandLine, host);

@@ -11,11 +11,11 @@
 #include <QWindow>
 
 #include "gfx/FontSource.h"
-#include "util/ProgramMessage.h"
 #include "saver/qt/ForeignWindowWatcher.h"
 #include "saver/qt/SaverSurface.h"
 #include "saver/qt/UnixSignalNotifier.h"
 #include "saver/qt/XcbConnection.h"
+#include "util/ProgramMessage.h"
 
 namespace tavones {
 namespace {

@@ -127,9 +127,8 @@ TEST(Win32AboutBox, ControlsSitAtTheDesignsPixelsWithNothingClipped) {
     EXPECT_EQ(Text(dialog), L"Tavones Daro");
     const auto expectRect = [dialog](int id, RECT expected) {
         const RECT actual = ControlRect(dialog, id);
-        EXPECT_TRUE(::EqualRect(&actual, &expected))
-            << id << ": (" << actual.left << ", " << actual.top << ") - (" << actual.right << ", " << actual.bottom
-            << ")";
+        EXPECT_TRUE(::EqualRect(&actual, &expected)) << id << ": (" << actual.left << ", " << actual.top << ") - ("
+                                                     << actual.right << ", " << actual.bottom << ")";
     };
     expectRect(IDC_PANEL, {12, 5, 386, 369});
     expectRect(IDC_PROGRAMICON, {17, 12, 113, 108});
@@ -148,8 +147,9 @@ TEST(Win32AboutBox, ControlsSitAtTheDesignsPixelsWithNothingClipped) {
 
     // Every text fits its control and every control the panel.
     const RECT panel = ControlRect(dialog, IDC_PANEL);
-    for (const int id : {IDC_PRODUCTNAME, IDC_VERSION, IDC_VERCOMMENT, IDC_WRITTENBY, IDC_COMPANY, IDC_LABEL1,
-                         IDC_PHONESYM, IDC_VOICE, IDC_FAX, IDC_MAILSYM, IDC_EMAIL, IDC_LABEL2, IDC_LABEL4, IDC_ORIGIN}) {
+    for (const int id :
+         {IDC_PRODUCTNAME, IDC_VERSION, IDC_VERCOMMENT, IDC_WRITTENBY, IDC_COMPANY, IDC_LABEL1, IDC_PHONESYM, IDC_VOICE,
+          IDC_FAX, IDC_MAILSYM, IDC_EMAIL, IDC_LABEL2, IDC_LABEL4, IDC_ORIGIN}) {
         const HWND control = ::GetDlgItem(dialog, id);
         const RECT rect = ControlRect(dialog, id);
         EXPECT_FALSE(Text(control).empty()) << id;

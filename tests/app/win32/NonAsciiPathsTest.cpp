@@ -46,8 +46,8 @@ TEST(NonAsciiPaths, TraceFrameSettingsAndContactSheetAreWrittenWhereTheyAreNamed
     const std::string sheet = folder + "\\sheet " + Unusual + ".png";
 
     testing::internal::CaptureStdout();
-    EXPECT_EQ(RunScr({"--headless", "--iterations", "3", "--seed", "1", "--size", "640x480", "--trace", trace, "--frame",
-                   frame, "--settings", settings, "--save"}),
+    EXPECT_EQ(RunScr({"--headless", "--iterations", "3", "--seed", "1", "--size", "640x480", "--trace", trace,
+                      "--frame", frame, "--settings", settings, "--save"}),
               0);
     testing::internal::GetCapturedStdout();
     const std::string rows = ReadAll(trace);
