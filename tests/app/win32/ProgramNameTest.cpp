@@ -38,6 +38,7 @@ TEST(ProgramName, HelpAndMessagesNameTheScreenSaversFile) {
     const Outcome help = RunScr({"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.starts_with("Usage: \"Tavones Daro.scr\" [SWITCH [WINDOW]] [OPTIONS]\n")) << help.Out;
+    EXPECT_EQ(help.Out.find("tavones-daro"), std::string::npos);
 
     TempFolder temp;
     const std::string settings = temp / "s.ini";
