@@ -44,6 +44,21 @@ function(tavones_area name)
       target_link_libraries(${lib} PUBLIC tavones_${below}_${platform})
     endforeach()
     tavones_warnings(${lib})
+
+    # Resources (dialogs) compiled by windres. A resource object has no
+    # symbol a program would pull from a library, so every program that
+    # links the area takes the object itself.
+    if(WIN32)
+      file(GLOB platform_resources CONFIGURE_DEPENDS ${dir}/${platform}/*.rc)
+      # The program's own (name, icon, version, manifest) go into the
+      # program alone: cmake/WindowsProgram.cmake.
+      list(FILTER platform_resources EXCLUDE REGEX "/TavonesDaro\\.rc$")
+      if(platform_resources)
+        add_library(${lib}_resources OBJECT ${platform_resources})
+        target_include_directories(${lib}_resources PRIVATE ${CMAKE_SOURCE_DIR}/src)
+        target_sources(${lib} INTERFACE $<TARGET_OBJECTS:${lib}_resources>)
+      endif()
+    endif()
   endif()
 
   if(TAVONES_WITH_QT)

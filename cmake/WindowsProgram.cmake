@@ -18,9 +18,8 @@ add_custom_command(OUTPUT "${TAVONES_ICON_OUT}/tavones-daro.ico"
   COMMENT "Drawing the icon")
 
 set(TAVONES_RC "${TAVONES_WIN32_DIR}/TavonesDaro.rc")
-set(TAVONES_OPTIONS_RC_DIR "${CMAKE_SOURCE_DIR}/src/options/win32")
 set_source_files_properties("${TAVONES_RC}" PROPERTIES
-  OBJECT_DEPENDS "${TAVONES_ICON_OUT}/tavones-daro.ico;${TAVONES_WIN32_DIR}/TavonesDaro.manifest;${TAVONES_OPTIONS_RC_DIR}/OptionsDialog.rc;${TAVONES_OPTIONS_RC_DIR}/OptionsDialogIds.h")
+  OBJECT_DEPENDS "${TAVONES_ICON_OUT}/tavones-daro.ico;${TAVONES_WIN32_DIR}/TavonesDaro.manifest")
 
 add_executable(tavones-daro WIN32 "${TAVONES_WIN32_DIR}/WinMain.cpp" "${TAVONES_RC}")
 target_link_libraries(tavones-daro PRIVATE tavones_host)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "about/LocalDateTime.h"
+#include "about/MailMessage.h"
 
 namespace tavones {
 
@@ -20,6 +21,10 @@ public:
     // (for example "/" or "." and ":").
     virtual std::string DateSeparator() = 0;
     virtual std::string TimeSeparator() = 0;
+    // Hands the mail to the system's mail client, which shows it for the user
+    // to complete and send. Unavailable when the system has no such client or
+    // the client failed; the caller then offers the mail as a mailto: link.
+    virtual MailOutcome ComposeMail(const MailMessage& mail) = 0;
     // Hands a URL to the desktop (mail client, browser). False when nothing
     // could take it.
     virtual bool OpenUrl(const std::string& url) = 0;

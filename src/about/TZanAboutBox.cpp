@@ -98,9 +98,13 @@ void TZanAboutBox::LblEmailClick() {
     const std::string product = view_.LabelText(AboutBoxView::CentredLabel::ProductName);
     const std::string when =
         FormatReportDateTime(services_.Now(), services_.DateSeparator(), services_.TimeSeparator());
-    // Without a mail client nothing opens; the ending's beep is all the user gets.
-    services_.OpenUrl(ProblemReportUrl(maker_.supportAddress, ProblemReportSubject(product),
-                                       ProblemReportNote(ownerName_, organizationName_, product, when)));
+    const MailMessage mail{std::string(maker_.supportAddress), ProblemReportSubject(product),
+                           ProblemReportNote(ownerName_, organizationName_, product, when)};
+    // A client that took the mail, or a user who cancelled it, is answer
+    // enough. Otherwise the same mail goes out as a mailto: link; when nothing
+    // opens that either, the ending's beep is all the user gets.
+    if (services_.ComposeMail(mail) != MailOutcome::Unavailable) return;
+    services_.OpenUrl(ProblemReportUrl(mail.recipient, mail.subject, mail.body));
 }
 
 void TZanAboutBox::Label4DblClick() {

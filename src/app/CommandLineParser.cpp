@@ -417,9 +417,11 @@ void AddOverride(std::string& text, const OverrideOption& option) {
 
 }  // namespace
 
-std::string UsageText() {
-    std::string text =
-        "Usage: tavones-daro [SWITCH [WINDOW]] [OPTIONS]\n"
+std::string UsageText(std::string_view programName) {
+    const std::string name(programName);
+    const std::string shownName = name.find(' ') != std::string::npos ? "\"" + name + "\"" : name;
+    std::string text = "Usage: " + shownName + " [SWITCH [WINDOW]] [OPTIONS]\n";
+    text +=
         "An artificial-life screen saver.\n"
         "\n"
         "Screen-saver switches (as screen-saver hosts pass them):\n"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -39,8 +40,9 @@ void RecordOwnerWindow(CommandLine& commandLine, PlatformServices& platform);
 // may have to pick its window system by it before it starts.
 bool DrawsIntoForeignWindow(const CommandLine& commandLine);
 
-// The --help text from the option tables, lines ending in '\n'.
-std::string UsageText();
+// The --help text from the option tables, lines ending in '\n', for the
+// program as this system names it (quoted when the name holds a blank).
+std::string UsageText(std::string_view programName);
 
 // Largest width or height accepted for --size and --preview, in pixels.
 inline constexpr int MaxHeadlessSide = 8192;

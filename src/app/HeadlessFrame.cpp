@@ -5,12 +5,13 @@
 #include "gfx/PngWriter.h"
 #include "saver/SaverRun.h"
 #include "saver/SceneRenderer.h"
+#include "util/ProgramMessage.h"
 
 namespace tavones {
 
 HeadlessFrame::HeadlessFrame(const HeadlessOptions& options, Settings& settings, MillisecondClock& clock,
                              HostSystem& host, std::FILE* err)
-    : options_(options), host_(host), text_(OpenFontsOrNone(host.Fonts(), err)) {
+    : options_(options), host_(host), text_(OpenFontsOrNone(host.Fonts(), err, host.ProgramName())) {
     renderer_ = std::make_unique<SceneRenderer>(settings, pictures_, clock, host.LocalTime(), text_.get(),
                                                 options.Preview.has_value());
 }
@@ -32,7 +33,7 @@ void HeadlessFrame::Start(SaverRun& run) {
 bool HeadlessFrame::Write(const std::string& path, std::FILE* err) const {
     std::string error;
     if (host_.Png().WritePng(window_, path, &error)) return true;
-    std::fprintf(err, "tavones-daro: cannot write the frame \"%s\": %s\n", path.c_str(), error.c_str());
+    PrintProgramMessage(err, host_.ProgramName(), "cannot write the frame \"" + path + "\": " + error);
     return false;
 }
 

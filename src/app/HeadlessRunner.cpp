@@ -11,6 +11,8 @@
 #include "saver/SceneLayout.h"
 #include "saver/SteadyMillisecondClock.h"
 #include "saver/TraceFormat.h"
+#include "store/FileSystem.h"
+#include "util/ProgramMessage.h"
 
 namespace tavones {
 namespace {
@@ -51,14 +53,14 @@ int RunHeadless(const HeadlessOptions& options, Settings& settings, HostSystem& 
     FilePtr trace;
     if (!options.TraceFile.empty()) {
         // Binary: the same bytes on every system (no CR before each newline).
-        trace.reset(std::fopen(options.TraceFile.c_str(), "wb"));
+        trace.reset(host.Files().OpenForWriting(options.TraceFile));
         if (!trace) {
-            std::fprintf(err, "tavones-daro: cannot write the trace file \"%s\"\n", options.TraceFile.c_str());
+            PrintProgramMessage(err, host.ProgramName(), "cannot write the trace file \"" + options.TraceFile + "\"");
             return 1;
         }
     }
     if (options.Preview && options.FrameFile.empty())
-        std::fputs("tavones-daro: --preview only changes the picture --frame writes; ignored\n", err);
+        PrintProgramMessage(err, host.ProgramName(), "--preview only changes the picture --frame writes; ignored");
 
     SteadyMillisecondClock clock;
     // Pixels only when a picture is asked for; both renderers leave the run
@@ -95,7 +97,7 @@ int RunHeadless(const HeadlessOptions& options, Settings& settings, HostSystem& 
     if (frame && !frame->Write(options.FrameFile, err)) return 1;
 
     if (trace && (std::fflush(trace.get()) != 0 || std::ferror(trace.get()))) {
-        std::fprintf(err, "tavones-daro: writing the trace file \"%s\" failed\n", options.TraceFile.c_str());
+        PrintProgramMessage(err, host.ProgramName(), "writing the trace file \"" + options.TraceFile + "\" failed");
         return 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace tavones {
 
@@ -22,6 +23,9 @@ class HostSystem {
 public:
     virtual ~HostSystem() = default;
 
+    // The program as the user starts it on this system, which names it in
+    // messages and in --help.
+    virtual std::string_view ProgramName() const = 0;
     virtual FontSource& Fonts() = 0;
     virtual PngWriter& Png() = 0;
     // Where a settings file (--settings FILE) is kept.

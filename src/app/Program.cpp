@@ -21,6 +21,7 @@
 #include "store/MemorySettingsStore.h"
 #include "store/SettingsError.h"
 #include "store/SettingsFile.h"
+#include "util/ProgramMessage.h"
 
 namespace tavones {
 namespace {
@@ -37,7 +38,7 @@ std::unique_ptr<SettingsStore> OpenStore(const CommandLine& commandLine, HostSys
     if (!commandLine.SettingsFile.empty())
         return std::make_unique<SettingsFile>(commandLine.SettingsFile, host.Files());
     if (std::unique_ptr<SettingsStore> store = host.DefaultSettings()) return store;
-    std::fputs("tavones-daro: no home folder; settings will not be kept\n", stderr);
+    PrintProgramMessage(stderr, host.ProgramName(), "no home folder; settings will not be kept");
     return std::make_unique<MemorySettingsStore>();
 }
 
@@ -48,12 +49,12 @@ int WriteContactSheetFile(const std::string& path, HostSystem& host) {
         const std::unique_ptr<TextRenderer> fonts = host.Fonts().OpenFonts();
         std::string error;
         if (!WriteContactSheet(pictures, *fonts, host.Png(), path, &error)) {
-            std::fprintf(stderr, "tavones-daro: %s\n", error.c_str());
+            PrintProgramMessage(stderr, host.ProgramName(), error);
             return 1;
         }
         return 0;
     } catch (const FontError& error) {
-        std::fprintf(stderr, "tavones-daro: %s\n", error.what());
+        PrintProgramMessage(stderr, host.ProgramName(), error.what());
         return 1;
     }
 }
@@ -68,11 +69,11 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
     try {
         commandLine = ParseArguments(args, ReadEnvironment);
     } catch (const CommandLineError& error) {
-        std::fprintf(stderr, "tavones-daro: %s (try --help)\n", error.what());
+        PrintProgramMessage(stderr, host.ProgramName(), std::string(error.what()) + " (try --help)");
         return 2;
     }
     if (commandLine.ShowHelp) {
-        std::fputs(UsageText().c_str(), stdout);
+        std::fputs(UsageText(host.ProgramName()).c_str(), stdout);
         return 0;
     }
     if (commandLine.ShowVersion) {
@@ -92,7 +93,7 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
         try {
             data.Finish();
         } catch (const SettingsError& error) {
-            std::fprintf(stderr, "tavones-daro: %s.\n", error.what());
+            PrintProgramMessage(stderr, host.ProgramName(), std::string(error.what()) + ".");
             return 1;
         }
         return status;
@@ -103,10 +104,9 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
     const bool changePassword = commandLine.Startup.SaverMode == smChangePassword;
     if (frontEnd != nullptr && !frontEnd->CanOpenWindows()) frontEnd = nullptr;
     if (frontEnd == nullptr && !changePassword) {
-        std::fputs(
-            "tavones-daro: no windows can be shown (no display, or a build without them); "
-            "only --headless and --contact-sheet work\n",
-            stderr);
+        PrintProgramMessage(stderr, host.ProgramName(),
+                            "no windows can be shown (no display, or a build without them); "
+                            "only --headless and --contact-sheet work");
         return 2;
     }
 
@@ -145,7 +145,7 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
         const bool hostOwnsInput =
             commandLine.Display == SaverDisplay::HostWindow || commandLine.Display == SaverDisplay::RootWindow;
         if (frontEnd == nullptr || hostOwnsInput) {
-            std::fprintf(stderr, "tavones-daro: %s.\n", error.what());
+            PrintProgramMessage(stderr, host.ProgramName(), std::string(error.what()) + ".");
         } else {
             frontEnd->ShowError(std::string(error.what()) + ".");
         }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "gfx/TextRenderer.h"
 
@@ -17,9 +18,9 @@ public:
     virtual std::unique_ptr<TextRenderer> OpenFonts() = 0;
 };
 
-// The fonts, or null after a one-line message on `err`: a frame without text
-// is better than none, and a screen-saver host restarts a hack that fails
-// to start, over and over.
-std::unique_ptr<TextRenderer> OpenFontsOrNone(FontSource& source, std::FILE* err);
+// The fonts, or null after a one-line message on `err` that begins with
+// `programName`: a frame without text is better than none, and a
+// screen-saver host restarts a hack that fails to start, over and over.
+std::unique_ptr<TextRenderer> OpenFontsOrNone(FontSource& source, std::FILE* err, std::string_view programName);
 
 }  // namespace tavones

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,9 @@ public:
     virtual void Remove(const std::string& path) = 0;
     // Makes a rename inside `folder` durable; failures are ignored.
     virtual void SyncFolder(const std::string& folder) = 0;
+    // Creates (or empties) the file at `path` for writing bytes as they are
+    // (no newline translation); null when it cannot. The caller closes it.
+    virtual std::FILE* OpenForWriting(const std::string& path) = 0;
 };
 
 }  // namespace tavones

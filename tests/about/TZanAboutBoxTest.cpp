@@ -140,6 +140,42 @@ TEST_F(AboutBoxFixture, ProblemReportOpensOneMailAndBeeps) {
     EXPECT_EQ(services.beeps, 2);
 }
 
+// The system's mail client gets the report first; only when it has none, or
+// it failed, does the same mail go out as a mailto: link.
+TEST_F(AboutBoxFixture, ProblemReportFallsBackToAMailtoLinkOnlyWhenTheMailClientCannotTakeIt) {
+    box.SetProductName("Tavones Daro !");
+    struct Case {
+        MailOutcome outcome;
+        bool linkOpened;
+    };
+    const Case cases[] = {
+        {MailOutcome::HandedOver, false},
+        {MailOutcome::Cancelled, false},  // the user's choice, not a failure
+        {MailOutcome::Unavailable, true},
+    };
+    for (const auto& c : cases) {
+        FakeAboutServices fresh;
+        fresh.mailOutcome = c.outcome;
+        TZanAboutBox report(view, fresh);
+        report.LblEmailClick();
+
+        ASSERT_EQ(fresh.composedMails.size(), 1u);
+        const MailMessage& mail = fresh.composedMails[0];
+        EXPECT_EQ(mail.recipient, kMakerDetails.supportAddress);
+        EXPECT_EQ(mail.subject, "Re: Problem with Tavones Daro !");
+        EXPECT_EQ(mail.body,
+                  ProblemReportNote(fresh.owner, fresh.organization, "Tavones Daro !", "07/03/2026 09:05:02"));
+        ASSERT_EQ(fresh.openedUrls.size(), c.linkOpened ? 1u : 0u) << static_cast<int>(c.outcome);
+        if (c.linkOpened) {
+            const MailtoParts link = SplitMailto(fresh.openedUrls[0]);
+            EXPECT_EQ(link.address, mail.recipient);
+            EXPECT_EQ(link.fields.find("subject")->second, mail.subject);
+            EXPECT_EQ(link.fields.find("body")->second, mail.body);
+        }
+        EXPECT_EQ(fresh.beeps, 1);
+    }
+}
+
 TEST_F(AboutBoxFixture, WithoutAMailClientTheReportOnlyBeeps) {
     services.urlOpens = false;
     box.LblEmailClick();

@@ -299,7 +299,7 @@ TEST(ParseArguments, EachOptionIsCheckedByItsScope) {
 // spaces and line ends made one space.
 std::map<std::string, std::vector<std::string>> UsageEntries() {
     std::map<std::string, std::vector<std::string>> entries;
-    std::istringstream in(UsageText());
+    std::istringstream in(UsageText("tavones-daro"));
     std::string line;
     std::string current;
     while (std::getline(in, line)) {
@@ -350,7 +350,7 @@ TEST(UsageText, EveryOptionHasOneEntryWithItsHelp) {
 }
 
 TEST(UsageText, TheScrollDelayIsADelay) {
-    const std::string usage = UsageText();
+    const std::string usage = UsageText("tavones-daro");
     EXPECT_NE(usage.find("  --scroll-delay N          Scroll every Nth step, 1 is fastest (1 to 21), default 4\n"),
               std::string::npos)
         << usage;

@@ -55,6 +55,9 @@ public:
     }
 };
 
+// How this system's messages begin: the program as the user starts it here.
+std::string MessageStart() { return std::string(MakeHostSystem()->ProgramName()) + ": "; }
+
 int RunWith(std::vector<std::string> args, FrontEnd* frontEnd) {
     args.insert(args.begin(), "tavones-daro");
     std::vector<char*> argv;
@@ -138,7 +141,7 @@ TEST(RunProgram, ASaveErrorUnderAHostThatOwnsInputGoesToStderrOnly) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(RunWith(withSettings, &frontEnd), 1);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "tavones-daro: Failed to create key " + (temp / "file") + ".\n");
+                  MessageStart() + "Failed to create key " + (temp / "file") + ".\n");
         EXPECT_TRUE(frontEnd.Errors.empty()) << args[0];
     }
 }
@@ -191,7 +194,7 @@ TEST(RunProgram, HelpVersionAndBadOptions) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(RunWith(args, &frontEnd), 2);
         const std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(message.starts_with("tavones-daro: ")) << message;
+        EXPECT_TRUE(message.starts_with(MessageStart())) << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     }
     EXPECT_TRUE(frontEnd.Calls.empty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,7 @@ public:
     }
     void Remove(const std::string&) override {}
     void SyncFolder(const std::string&) override {}
+    std::FILE* OpenForWriting(const std::string&) override { return nullptr; }
 };
 
 }  // namespace tavones::test

@@ -47,6 +47,8 @@ std::string QtAboutServices::TimeSeparator() {
     return SeparatorFromPattern(QLocale::system().timeFormat(QLocale::ShortFormat).toStdString(), ":");
 }
 
+MailOutcome QtAboutServices::ComposeMail(const MailMessage&) { return MailOutcome::Unavailable; }
+
 QUrl DesktopUrl(const std::string& url) { return QUrl(QString::fromStdString(url), QUrl::StrictMode); }
 
 bool QtAboutServices::OpenUrl(const std::string& url) {

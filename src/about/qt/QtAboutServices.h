@@ -17,6 +17,9 @@ public:
     LocalDateTime Now() override;
     std::string DateSeparator() override;
     std::string TimeSeparator() override;
+    // Linux has no system mail interface: always Unavailable, so the report
+    // goes out as a mailto: link.
+    MailOutcome ComposeMail(const MailMessage& mail) override;
     bool OpenUrl(const std::string& url) override;
     void Beep() override;
 };

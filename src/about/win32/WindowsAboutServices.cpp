@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "about/ProblemReport.h"
+#include "about/win32/SimpleMapiMail.h"
 #include "gfx/win32/WideText.h"
 #include "util/Ascii.h"
 
@@ -73,6 +74,10 @@ LocalDateTime WindowsAboutServices::Now() {
 std::string WindowsAboutServices::DateSeparator() { return DateSeparatorFromPattern(LocaleText(LOCALE_SSHORTDATE)); }
 
 std::string WindowsAboutServices::TimeSeparator() { return SeparatorFromPattern(LocaleText(LOCALE_STIMEFORMAT), ":"); }
+
+MailOutcome WindowsAboutServices::ComposeMail(const MailMessage& mail) {
+    return SendWithSimpleMapi(::GetActiveWindow(), mail);
+}
 
 bool WindowsAboutServices::OpenUrl(const std::string& url) {
     if (!IsShellSafeUrl(url)) return false;

@@ -22,6 +22,7 @@ public:
 // text, libpng for pictures, POSIX files, the C library's local time.
 class LinuxHostSystem final : public HostSystem {
 public:
+    std::string_view ProgramName() const override { return "tavones-daro"; }
     FontSource& Fonts() override { return fonts_; }
     PngWriter& Png() override { return png_; }
     FileSystem& Files() override { return files_; }

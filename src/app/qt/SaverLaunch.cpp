@@ -17,9 +17,10 @@
 namespace tavones {
 namespace {
 
-std::optional<QtSaverWindow::Config> ConfigFor(const CommandLine& commandLine) {
+std::optional<QtSaverWindow::Config> ConfigFor(const CommandLine& commandLine, const HostSystem& host) {
     const StartupState& startup = commandLine.Startup;
     QtSaverWindow::Config config;
+    config.ProgramName = host.ProgramName();
     config.Seed = commandLine.Seed;
     config.ShowFrameRate = commandLine.ShowFrameRate;
     switch (commandLine.Display) {
@@ -50,7 +51,7 @@ std::optional<QtSaverWindow::Config> ConfigFor(const CommandLine& commandLine) {
 }  // namespace
 
 int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem& host) {
-    const std::optional<QtSaverWindow::Config> config = ConfigFor(commandLine);
+    const std::optional<QtSaverWindow::Config> config = ConfigFor(commandLine, host);
     if (!config) return 0;
     PasswordHooks hooks(data.Startup(), data.Platform());
     HooksPasswordGate gate(data.Startup(), hooks);

@@ -15,8 +15,7 @@ const wchar_t* const ApplicationTitle = L"Tavones Daro";
 }
 
 int Win32FrontEnd::RunSettingsDialog(DataModule& data) {
-    // A beep stands for the about box until this build has one.
-    const int status = RunOptionsDialog(data, ScreenWidth(), [](HWND) { ::MessageBeep(MB_OK); });
+    const int status = RunOptionsDialog(data, ScreenWidth());
     if (status != 0) ShowError("The settings dialog could not be made.");
     return status;
 }

@@ -10,14 +10,16 @@
 #include "app/HostSystem.h"
 #include "app/PasswordHooks.h"
 #include "saver/win32/Win32SaverWindow.h"
+#include "util/ProgramMessage.h"
 
 namespace tavones {
 namespace {
 
 // None when there is nothing to run in: a preview without a host window.
-std::optional<Win32SaverWindow::Config> ConfigFor(const CommandLine& commandLine) {
+std::optional<Win32SaverWindow::Config> ConfigFor(const CommandLine& commandLine, const HostSystem& host) {
     const StartupState& startup = commandLine.Startup;
     Win32SaverWindow::Config config;
+    config.ProgramName = host.ProgramName();
     config.Seed = commandLine.Seed;
     config.ShowFrameRate = commandLine.ShowFrameRate;
     if (startup.SaverMode == smPreview) {
@@ -34,10 +36,11 @@ std::optional<Win32SaverWindow::Config> ConfigFor(const CommandLine& commandLine
 
 int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem& host) {
     if (commandLine.Display != SaverDisplay::Standard) {
-        std::fputs("tavones-daro: --window, --window-id and --root are not available on Windows\n", stderr);
+        PrintProgramMessage(stderr, host.ProgramName(),
+                            "--window, --window-id and --root are not available on Windows");
         return 2;
     }
-    const std::optional<Win32SaverWindow::Config> config = ConfigFor(commandLine);
+    const std::optional<Win32SaverWindow::Config> config = ConfigFor(commandLine, host);
     if (!config) return 0;
     PasswordHooks hooks(data.Startup(), data.Platform());
     HooksPasswordGate gate(data.Startup(), hooks);

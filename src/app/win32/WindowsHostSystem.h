@@ -13,6 +13,8 @@ namespace tavones {
 // own settings, GetLocalTime for the clock.
 class WindowsHostSystem final : public HostSystem {
 public:
+    // The screen saver's file, as the installer and the zip name it.
+    std::string_view ProgramName() const override { return "Tavones Daro.scr"; }
     FontSource& Fonts() override { return fonts_; }
     PngWriter& Png() override { return png_; }
     FileSystem& Files() override { return files_; }

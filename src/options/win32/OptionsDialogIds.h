@@ -3,7 +3,8 @@
 // reads this file too.
 #pragma once
 
-// Templates: the dialog, its two page sets and their pages.
+// Templates: the dialog, its two page sets and their pages; 200 to 299
+// (every area's dialogs go into one program: the about box's are 300 up).
 #define IDD_OPTIONS 200
 #define IDD_SAVER_PAGES 201
 #define IDD_SAVER_APPEARANCE 202

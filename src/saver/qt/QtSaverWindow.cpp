@@ -16,6 +16,7 @@
 #include "saver/qt/SharedScene.h"
 #include "saver/qt/UnixSignalNotifier.h"
 #include "saver/qt/XcbConnection.h"
+#include "util/ProgramMessage.h"
 
 namespace tavones {
 namespace {
@@ -52,7 +53,7 @@ QtSaverWindow::QtSaverWindow(Settings& settings, PasswordGate* gate, const Confi
       settings_(settings),
       config_(config),
       inputCloses_(config.Placement == SaverPlacement::FullScreen || config.Placement == SaverPlacement::Preview),
-      fonts_(OpenFontsOrNone(fonts, stderr)),
+      fonts_(OpenFontsOrNone(fonts, stderr, config.ProgramName)),
       scene_(settings, pictures_, clock_, localTime, fonts_.get(), config.Placement == SaverPlacement::Preview),
       run_(settings, clock_, *this, gate),
       pages_(pages) {
@@ -238,7 +239,7 @@ void QtSaverWindow::TimerFired() {
     try {
         run_.TimerFired();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tavones-daro: %s\n", error.what());
+        PrintProgramMessage(stderr, config_.ProgramName, error.what());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QObject>
@@ -44,6 +45,7 @@ public:
         std::uint32_t Window = 0;
         std::optional<std::uint64_t> Seed;  // none: seeded from the clock
         bool ShowFrameRate = false;         // --fps
+        std::string ProgramName;            // begins its messages on stderr
     };
 
     // `settings`, `gate` (may be null: every close request is granted) and

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "gfx/FontSource.h"
+#include "util/ProgramMessage.h"
 
 namespace tavones {
 namespace {
@@ -46,7 +47,7 @@ RECT VirtualScreen() {
 Win32SaverWindow::Win32SaverWindow(Settings& settings, PasswordGate* gate, const Config& config, FontSource& fonts,
                                    TimeOfDaySource& localTime)
     : config_(config),
-      fonts_(OpenFontsOrNone(fonts, stderr)),
+      fonts_(OpenFontsOrNone(fonts, stderr, config.ProgramName)),
       scene_(settings, pictures_, clock_, localTime, fonts_.get(), config.Placement == SaverPlacement::Preview),
       run_(settings, clock_, *this, gate) {
     scene_.ShowFrameRate(config.ShowFrameRate);
@@ -127,7 +128,7 @@ LRESULT CALLBACK Win32SaverWindow::WindowProc(HWND window, UINT message, WPARAM 
     try {
         return self->Handle(message, wParam, lParam);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tavones-daro: %s\n", error.what());
+        PrintProgramMessage(stderr, self->config_.ProgramName, error.what());
         return 0;
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "pictures/ImageList.h"
 #include "saver/FrameRenderer.h"
@@ -34,6 +35,7 @@ public:
         HWND Parent = nullptr;              // the preview's host window
         std::optional<std::uint64_t> Seed;  // none: seeded from the clock
         bool ShowFrameRate = false;         // --fps
+        std::string ProgramName;            // begins its messages on stderr
     };
     // How the message loop ended.
     enum class Ending { Closed, HostWindowGone };

@@ -106,6 +106,8 @@ bool PosixFileSystem::Rename(const std::string& from, const std::string& to) {
 
 void PosixFileSystem::Remove(const std::string& path) { ::unlink(path.c_str()); }
 
+std::FILE* PosixFileSystem::OpenForWriting(const std::string& path) { return std::fopen(path.c_str(), "wbe"); }
+
 void PosixFileSystem::SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;

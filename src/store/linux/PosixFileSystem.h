@@ -7,6 +7,7 @@ namespace tavones {
 // The real file system.
 class PosixFileSystem : public FileSystem {
 public:
+    std::FILE* OpenForWriting(const std::string& path) override;
     ReadResult ReadFile(const std::string& path, std::size_t maxBytes, std::string& contents) override;
     std::string ResolvePath(const std::string& path) override;
     std::string CreateFolders(const std::string& folder) override;

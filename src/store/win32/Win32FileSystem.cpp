@@ -138,4 +138,9 @@ bool Win32FileSystem::Rename(const std::string& from, const std::string& to) {
 
 void Win32FileSystem::Remove(const std::string& path) { ::DeleteFileW(WideFromUtf8(path).c_str()); }
 
+std::FILE* Win32FileSystem::OpenForWriting(const std::string& path) {
+    if (path.empty()) return nullptr;
+    return ::_wfopen(WideFromUtf8(path).c_str(), L"wb");
+}
+
 }  // namespace tavones

@@ -24,6 +24,9 @@ public:
     void Remove(const std::string& path) override;
     // MOVEFILE_WRITE_THROUGH already made the rename durable.
     void SyncFolder(const std::string&) override {}
+    // By the UTF-16 path: the narrow C calls would read a UTF-8 path in the
+    // system's code page.
+    std::FILE* OpenForWriting(const std::string& path) override;
 };
 
 }  // namespace tavones

@@ -1,7 +1,9 @@
 // The Windows settings dialog as a screen-saver host opens it, under Wine:
 // "/c" and "/c:HWND" open "Settings for Tavones Daro" owned by the
-// foreground window; Esc closes it and the settings are saved.
+// foreground window; Esc closes it and the settings are saved; About opens
+// the about box over it.
 #include <windows.h>
+// after windows.h, which it needs
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "SaverProcess.h"
+#include "about/win32/AboutBoxResource.h"
 #include "app/HostSystem.h"
 #include "gfx/PngWriter.h"
 #include "options/win32/OptionsDialogIds.h"
@@ -133,6 +136,33 @@ TEST_F(SettingsDialogTest, ConfigureSwitchOpensTheDialogAndEscClosesItSaving) {
     EXPECT_TRUE(SettingsSaved());
     EXPECT_TRUE(KeyExists(std::wstring(SettingsKey) + L"\\11 Properties"));
     EXPECT_NE(ReadText(OptionsKey, L"Dialog Page"), L"<none>");
+}
+
+TEST_F(SettingsDialogTest, AboutOpensTheAboutBoxOverTheDialogAndOkClosesIt) {
+    SaverProcess saver(L"/c");
+    ASSERT_TRUE(saver.Started());
+    HWND dialog = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (dialog = FindDialog()) != nullptr && ::IsWindowVisible(dialog); }, 30s))
+        << "no settings dialog";
+    const HWND about = FindControl(dialog, IDC_ABOUT);
+    ASSERT_NE(about, nullptr);
+    ::PostMessageW(::GetParent(about), WM_COMMAND, MAKEWPARAM(IDC_ABOUT, BN_CLICKED), reinterpret_cast<LPARAM>(about));
+    // The about box is a dialog of the program's own resources: one that
+    // shared an id with a settings page would come up as that page.
+    auto findBox = [] { return ::FindWindowW(L"#32770", L"Tavones Daro"); };
+    HWND box = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (box = findBox()) != nullptr && ::IsWindowVisible(box); }, 10s))
+        << "no about box";
+    EXPECT_EQ(::GetWindow(box, GW_OWNER), dialog);
+    EXPECT_NE(::GetDlgItem(box, IDC_PRODUCTNAME), nullptr) << "the about box came up from another template";
+    EXPECT_FALSE(::IsWindowEnabled(dialog)) << "the about box is modal";
+    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, IDOK)));
+    EXPECT_TRUE(PumpUntil([&] { return findBox() == nullptr; }, 10s));
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(dialog) != FALSE; }, 5s));
+    ::SetForegroundWindow(dialog);
+    PumpUntil([] { return false; }, 300ms);
+    PressEscape();
+    EXPECT_EQ(saver.WaitFor(15s), std::optional<DWORD>(0));
 }
 
 TEST_F(SettingsDialogTest, ConfigureSwitchWithAHandleIsOwnedByTheForegroundWindow) {

@@ -1,0 +1,51 @@
+#include "about/win32/OpenManual.h"
+
+// after windows.h, which it needs
+#include <shellapi.h>
+
+#include "about/ManualLocation.h"
+#include "gfx/win32/WideText.h"
+
+namespace tavones {
+namespace {
+
+// The folder of the program's own file, without a trailing separator; empty
+// when unknown.
+std::wstring ProgramFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        if (path.size() >= 32768) return {};
+        path.resize(path.size() * 2);
+    }
+    const auto slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
+bool OpenManualIn(HWND owner, std::wstring folder) {
+    while (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
+    const std::wstring manual = folder + L"\\" + WideFromUtf8(kManualFileName);
+    const DWORD attributes = folder.empty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(manual.c_str());
+    const bool found = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    // The full path, so only this file can open, whatever the current folder.
+    if (found && reinterpret_cast<INT_PTR>(
+                     ::ShellExecuteW(owner, L"open", manual.c_str(), nullptr, folder.c_str(), SW_SHOWNORMAL)) > 32)
+        return true;
+    ::MessageBeep(MB_OK);
+    return false;
+}
+
+}  // namespace
+
+bool OpenManual(HWND owner) { return OpenManualIn(owner, ProgramFolder()); }
+
+bool OpenManual(HWND owner, const std::string& programDirectory) {
+    return OpenManualIn(owner, WideFromUtf8(programDirectory));
+}
+
+}  // namespace tavones
