@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/CommandLineError.h"
+#include "app/HostSystem.h"
 #include "app/LongOptionTable.h"
 #include "app/OverrideOptionTable.h"
 #include "store/SettingsTable.h"
@@ -374,21 +375,24 @@ void AddEntry(std::string& text, const std::string& synopsis, std::string_view h
 }
 
 // The options of `scopes`, in the table's order.
-void AddOptions(std::string& text, std::initializer_list<OptionScope> scopes) {
+void AddOptions(std::string& text, std::initializer_list<OptionScope> scopes, const HostSystem& host) {
     for (const auto& option : LongOptions()) {
         if (std::find(scopes.begin(), scopes.end(), option.Scope) == scopes.end()) continue;
         std::string synopsis = std::string("--") + option.Name;
         if (option.Value) synopsis += std::string(" ") + option.Value;
         if (option.SingleHyphen) synopsis += ", " + synopsis.substr(1);
-        AddEntry(text, synopsis, option.Help);
+        std::string help = option.Help;
+        if (option.Which == LongOption::Id::Settings) help += "\n" + std::string(host.SettingsPlace());
+        AddEntry(text, synopsis, help);
     }
 }
 
-void AddSection(std::string& text, const char* heading, std::initializer_list<OptionScope> scopes) {
+void AddSection(std::string& text, const char* heading, std::initializer_list<OptionScope> scopes,
+                const HostSystem& host) {
     text += "\n";
     text += heading;
     text += "\n";
-    AddOptions(text, scopes);
+    AddOptions(text, scopes, host);
 }
 
 // A saver setting for one run: its values, what it is and its default.
@@ -417,8 +421,8 @@ void AddOverride(std::string& text, const OverrideOption& option) {
 
 }  // namespace
 
-std::string UsageText(std::string_view programName) {
-    const std::string name(programName);
+std::string UsageText(const HostSystem& host) {
+    const std::string name(host.ProgramName());
     const std::string shownName = name.find(' ') != std::string::npos ? "\"" + name + "\"" : name;
     std::string text = "Usage: " + shownName + " [SWITCH [WINDOW]] [OPTIONS]\n";
     text +=
@@ -430,13 +434,13 @@ std::string UsageText(std::string_view programName) {
         "  /s                run full screen\n"
         "  /p WINDOW         run as a preview inside WINDOW\n"
         "  /a WINDOW         change the screen-saver password (does nothing on Linux)\n";
-    AddSection(text, "XScreenSaver and desktop:", {OptionScope::Display});
-    AddSection(text, "Options:", {OptionScope::AnyRun});
-    AddSection(text, "Runs without a window:", {OptionScope::WindowlessRun});
-    AddSection(text, "Headless runs (--headless --iterations N, and any of these):", {OptionScope::HeadlessOnly});
+    if (host.HasDisplayOptions()) AddSection(text, "XScreenSaver and desktop:", {OptionScope::Display}, host);
+    AddSection(text, "Options:", {OptionScope::AnyRun}, host);
+    AddSection(text, "Runs without a window:", {OptionScope::WindowlessRun}, host);
+    AddSection(text, "Headless runs (--headless --iterations N, and any of these):", {OptionScope::HeadlessOnly}, host);
     text += "\nSettings for one saver run (the settings file keeps its own values):\n";
     for (const auto& option : OverrideOptions()) AddOverride(text, option);
-    AddOptions(text, {OptionScope::RunSetting, OptionScope::WindowedRun});
+    AddOptions(text, {OptionScope::RunSetting, OptionScope::WindowedRun}, host);
     return text;
 }
 

@@ -12,6 +12,8 @@
 
 namespace tavones {
 
+class HostSystem;
+
 // The screen-saver switches, forgiving as screen-saver hosts expect: no
 // arguments is the settings dialog, a switch beginning with C the host's
 // settings, P or A with a window the preview or the password change, anything
@@ -41,8 +43,9 @@ void RecordOwnerWindow(CommandLine& commandLine, PlatformServices& platform);
 bool DrawsIntoForeignWindow(const CommandLine& commandLine);
 
 // The --help text from the option tables, lines ending in '\n', for the
-// program as this system names it (quoted when the name holds a blank).
-std::string UsageText(std::string_view programName);
+// program as `host` names it (quoted when the name holds a blank), with the
+// place it keeps the settings and only the options that work on it.
+std::string UsageText(const HostSystem& host);
 
 // Largest width or height accepted for --size and --preview, in pixels.
 inline constexpr int MaxHeadlessSide = 8192;

@@ -26,6 +26,11 @@ public:
     // The program as the user starts it on this system, which names it in
     // messages and in --help.
     virtual std::string_view ProgramName() const = 0;
+    // Where DefaultSettings keeps the settings, as --help names it.
+    virtual std::string_view SettingsPlace() const = 0;
+    // Whether --root, --window-id and --window (drawing into X11 windows
+    // and an ordinary window) work on this system.
+    virtual bool HasDisplayOptions() const = 0;
     virtual FontSource& Fonts() = 0;
     virtual PngWriter& Png() = 0;
     // Where a settings file (--settings FILE) is kept.

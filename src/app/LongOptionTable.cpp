@@ -11,7 +11,7 @@ using S = OptionScope;
 constexpr std::array<LongOption, 17> Table = {{
     {"help", Id::Help, S::AnyRun, nullptr, "show this text"},
     {"version", Id::Version, S::AnyRun, nullptr, "show the version"},
-    {"settings", Id::Settings, S::AnyRun, "FILE", "use FILE instead of\n$XDG_CONFIG_HOME/zandrel/Tavones Daro.ini"},
+    {"settings", Id::Settings, S::AnyRun, "FILE", "use FILE instead of"},
     {"seed", Id::Seed, S::AnyRun, "S", "seed the random generator (saver and headless)"},
     {"root", Id::Root, S::Display, nullptr, "draw into $XSCREENSAVER_WINDOW, else the root window", true},
     {"window-id", Id::WindowId, S::Display, "ID", "draw into window ID (decimal or 0xHEX)", true},

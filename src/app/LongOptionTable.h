@@ -45,7 +45,9 @@ struct LongOption {
     Id Which;
     OptionScope Scope;
     const char* Value;  // what the help calls its value ("FILE"); null: it takes none
-    const char* Help;   // for --help; '\n' starts another line
+    // For --help; '\n' starts another line (--settings: the help adds
+    // where this system keeps the settings).
+    const char* Help;
     // XScreenSaver passes it with one hyphen (-root); it is accepted so too.
     bool SingleHyphen = false;
 };

@@ -73,7 +73,7 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
         return 2;
     }
     if (commandLine.ShowHelp) {
-        std::fputs(UsageText(host.ProgramName()).c_str(), stdout);
+        std::fputs(UsageText(host).c_str(), stdout);
         return 0;
     }
     if (commandLine.ShowVersion) {

@@ -6,6 +6,7 @@
 #include "FakePlatformServices.h"
 #include "app/CommandLineError.h"
 #include "app/CommandLineParser.h"
+#include "app/HostSystem.h"
 #include "app/LongOptionTable.h"
 #include "app/OverrideOptionTable.h"
 
@@ -299,7 +300,7 @@ TEST(ParseArguments, EachOptionIsCheckedByItsScope) {
 // spaces and line ends made one space.
 std::map<std::string, std::vector<std::string>> UsageEntries() {
     std::map<std::string, std::vector<std::string>> entries;
-    std::istringstream in(UsageText("tavones-daro"));
+    std::istringstream in(UsageText(*MakeHostSystem()));
     std::string line;
     std::string current;
     while (std::getline(in, line)) {
@@ -328,11 +329,20 @@ std::string OneLine(const std::string& text) {
 
 TEST(UsageText, EveryOptionHasOneEntryWithItsHelp) {
     auto entries = UsageEntries();
+    const std::unique_ptr<HostSystem> host = MakeHostSystem();
     for (const LongOption& option : LongOptions()) {
         const std::string shown = std::string("--") + option.Name;
+        // A system without them leaves the window options out.
+        if (option.Scope == OptionScope::Display && !host->HasDisplayOptions()) {
+            EXPECT_EQ(entries.count(shown), 0u) << shown;
+            continue;
+        }
         ASSERT_EQ(entries[shown].size(), 1u) << shown;
         const std::string& entry = entries[shown].front();
         EXPECT_NE(entry.find(OneLine(option.Help)), std::string::npos) << entry;
+        if (option.Which == LongOption::Id::Settings) {
+            EXPECT_NE(entry.find(std::string(host->SettingsPlace())), std::string::npos) << entry;
+        }
         if (option.Value != nullptr) {
             EXPECT_TRUE(entry.starts_with(shown + " " + option.Value)) << entry;
         }
@@ -350,13 +360,16 @@ TEST(UsageText, EveryOptionHasOneEntryWithItsHelp) {
 }
 
 TEST(UsageText, TheScrollDelayIsADelay) {
-    const std::string usage = UsageText("tavones-daro");
+    const std::string usage = UsageText(*MakeHostSystem());
     EXPECT_NE(usage.find("  --scroll-delay N          Scroll every Nth step, 1 is fastest (1 to 21), default 4\n"),
               std::string::npos)
         << usage;
-    // Long synopses put the help on a line of its own, at the same column.
-    EXPECT_NE(usage.find("  --window-id ID, -window-id ID\n                            draw into window ID"),
-              std::string::npos);
+    // Long synopses put the help on a line of its own, at the same column
+    // (the one long synopsis is a window option).
+    if (MakeHostSystem()->HasDisplayOptions()) {
+        EXPECT_NE(usage.find("  --window-id ID, -window-id ID\n                            draw into window ID"),
+                  std::string::npos);
+    }
 }
 
 TEST(DrawsIntoForeignWindow, OnlyRunsIntoWindowsOthersMade) {

@@ -96,7 +96,7 @@ TEST(RunOverrideOptions, BadValuesAndWrongModesAreErrors) {
 }
 
 TEST(RunOverrideOptions, UsageListsEveryOptionWithItsDefault) {
-    const std::string usage = UsageText("tavones-daro");
+    const std::string usage = UsageText(*MakeHostSystem());
     for (const auto& option : OverrideOptions()) {
         const std::string name = std::string("--") + option.Name;
         const auto at = usage.find("  " + name + (option.Shape == OverrideOption::Form::Switch ? "," : " "));

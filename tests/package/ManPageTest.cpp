@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CommandLineParser.h"
+#include "app/HostSystem.h"
 
 namespace tavones {
 namespace {
@@ -27,7 +28,7 @@ std::string Roff(const std::string& option) {
 TEST(ManPage, CoversEveryOptionOfTheHelpText) {
     const std::string page = ReadFile(TAVONES_SOURCE_DIR "/packaging/tavones-daro.6");
     ASSERT_FALSE(page.empty());
-    const std::string usage = UsageText("tavones-daro");
+    const std::string usage = UsageText(*MakeHostSystem());
     const std::regex option("--[a-z][a-z-]*");
     std::set<std::string> options;
     for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator(); ++it)

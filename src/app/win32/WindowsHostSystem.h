@@ -15,6 +15,8 @@ class WindowsHostSystem final : public HostSystem {
 public:
     // The screen saver's file, as the installer and the zip name it.
     std::string_view ProgramName() const override { return "Tavones Daro.scr"; }
+    std::string_view SettingsPlace() const override { return "HKEY_CURRENT_USER\\software\\zandrel\\Tavones Daro"; }
+    bool HasDisplayOptions() const override { return false; }
     FontSource& Fonts() override { return fonts_; }
     PngWriter& Png() override { return png_; }
     FileSystem& Files() override { return files_; }

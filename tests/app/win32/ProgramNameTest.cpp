@@ -39,6 +39,10 @@ TEST(ProgramName, HelpAndMessagesNameTheScreenSaversFile) {
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.starts_with("Usage: \"Tavones Daro.scr\" [SWITCH [WINDOW]] [OPTIONS]\n")) << help.Out;
     EXPECT_EQ(help.Out.find("tavones-daro"), std::string::npos);
+    // Only what works here, and the settings where this system keeps them.
+    EXPECT_EQ(help.Out.find("--window-id"), std::string::npos);
+    EXPECT_EQ(help.Out.find("XDG_CONFIG_HOME"), std::string::npos);
+    EXPECT_NE(help.Out.find("HKEY_CURRENT_USER\\software\\zandrel\\Tavones Daro"), std::string::npos) << help.Out;
 
     TempFolder temp;
     const std::string settings = temp / "s.ini";
