@@ -4,28 +4,11 @@
 #include <shellapi.h>
 
 #include "about/ManualLocation.h"
+#include "gfx/win32/ProgramFolder.h"
 #include "gfx/win32/WideText.h"
 
 namespace tavones {
 namespace {
-
-// The folder of the program's own file, without a trailing separator; empty
-// when unknown.
-std::wstring ProgramFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        if (path.size() >= 32768) return {};
-        path.resize(path.size() * 2);
-    }
-    const auto slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
-}
 
 bool OpenManualIn(HWND owner, std::wstring folder) {
     while (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();

@@ -6,6 +6,7 @@
 
 #include "about/MakerDetails.h"
 #include "about/win32/AboutBoxResource.h"
+#include "gfx/win32/GdiFontSet.h"
 #include "gfx/win32/WideText.h"
 
 namespace tavones {
@@ -32,15 +33,6 @@ HCURSOR SystemCursor(WORD id) { return ::LoadCursorW(nullptr, MAKEINTRESOURCEW(i
 constexpr WORD kArrowCursor = 32512;
 constexpr WORD kWaitCursor = 32514;
 constexpr WORD kHandCursor = 32649;
-
-std::wstring DialogFaceName() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) &&
-        metrics.lfMessageFont.lfFaceName[0] != L'\0')
-        return metrics.lfMessageFont.lfFaceName;
-    return L"MS Shell Dlg 2";
-}
 
 int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;

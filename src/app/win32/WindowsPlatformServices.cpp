@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/FrontEnd.h"
+#include "gfx/win32/ProgramFolder.h"
 #include "gfx/win32/WideText.h"
 #include "util/Text.h"
 
@@ -57,19 +58,8 @@ void WindowsPlatformServices::SetScreenSaverRunning(bool running) {
 }
 
 std::string WindowsPlatformServices::ProgramDirectory() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        if (path.size() >= 32768) return {};
-        path.resize(path.size() * 2);
-    }
-    const auto slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::string() : Utf8FromWide(path.substr(0, slash + 1));
+    const std::wstring folder = ProgramFolder();
+    return folder.empty() ? std::string() : Utf8FromWide(folder) + "\\";
 }
 
 bool WindowsPlatformServices::IsWin95Family() {

@@ -40,15 +40,6 @@ std::wstring Printable(std::string_view utf8) {
     return wide;
 }
 
-std::wstring DialogFaceName() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) &&
-        metrics.lfMessageFont.lfFaceName[0] != L'\0')
-        return metrics.lfMessageFont.lfFaceName;
-    return L"MS Shell Dlg 2";
-}
-
 }  // namespace
 
 struct GdiFontSet::Impl {
@@ -177,6 +168,15 @@ void GdiFontSet::DrawText(Bitmap& target, int x, int y, FontStyle style, int siz
             out[tx] = blended;
         }
     }
+}
+
+std::wstring DialogFaceName() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) &&
+        metrics.lfMessageFont.lfFaceName[0] != L'\0')
+        return metrics.lfMessageFont.lfFaceName;
+    return L"MS Shell Dlg 2";
 }
 
 }  // namespace tavones

@@ -44,4 +44,8 @@ public:
     std::unique_ptr<TextRenderer> OpenFonts() override { return std::make_unique<GdiFontSet>(); }
 };
 
+// The face of the system's dialogs (the message font's), else
+// "MS Shell Dlg 2".
+std::wstring DialogFaceName();
+
 }  // namespace tavones
