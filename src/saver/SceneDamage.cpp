@@ -58,16 +58,33 @@ void SceneDamage::Index(Frame& frame) {
     frame.Start[tiles] = static_cast<std::uint32_t>(frame.Entries.size());
 }
 
-bool SceneDamage::TileChanged(int tile) const {
+Rect SceneDamage::TileChange(int tile) const {
     const Frame& now = frames_[current_];
     const Frame& last = frames_[current_ ^ 1];
     const auto t = static_cast<std::size_t>(tile);
+    const int column = tile % columns_, row = tile / columns_;
+    const Rect whole{column * TileSize, row * TileSize, std::min((column + 1) * TileSize, width_),
+                     std::min((row + 1) * TileSize, height_)};
     const std::uint32_t n = now.Start[t + 1] - now.Start[t];
-    if (n != last.Start[t + 1] - last.Start[t]) return true;
+    if (n != last.Start[t + 1] - last.Start[t]) return whole;
+    // Lists of one length: a pixel outside the boxes of the operations that
+    // differ meets the same operations in the same order in both frames.
+    Rect changed{};
+    bool any = false;
     for (std::uint32_t k = 0; k < n; ++k) {
-        if (!(now.Ops[now.Entries[now.Start[t] + k]] == last.Ops[last.Entries[last.Start[t] + k]])) return true;
+        const DrawOp& a = now.Ops[now.Entries[now.Start[t] + k]];
+        const DrawOp& b = last.Ops[last.Entries[last.Start[t] + k]];
+        if (a == b) continue;
+        for (const Rect& box : {a.Box, b.Box}) {
+            changed = any ? Rect{std::min(changed.Left, box.Left), std::min(changed.Top, box.Top),
+                                 std::max(changed.Right, box.Right), std::max(changed.Bottom, box.Bottom)}
+                          : box;
+            any = true;
+        }
     }
-    return false;
+    if (!any) return {};
+    return {std::max(changed.Left, whole.Left), std::max(changed.Top, whole.Top),
+            std::min(changed.Right, whole.Right), std::min(changed.Bottom, whole.Bottom)};
 }
 
 const std::vector<Rect>& SceneDamage::FinishFrame() {
@@ -82,10 +99,26 @@ const std::vector<Rect>& SceneDamage::FinishFrame() {
         return rects_;
     }
     dirty_.Clear();
+    parts_.clear();
     for (int t = 0; t < columns_ * rows_; ++t) {
-        if (TileChanged(t)) dirty_.MarkTile(t % columns_, t / columns_);
+        if (now.Start[t + 1] == now.Start[t] && last.Start[t + 1] == last.Start[t]) continue;
+        const Rect r = TileChange(t);
+        if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
+        const int column = t % columns_, row = t / columns_;
+        if (r.Left == column * TileSize && r.Top == row * TileSize &&
+            r.Right == std::min((column + 1) * TileSize, width_) &&
+            r.Bottom == std::min((row + 1) * TileSize, height_)) {
+            dirty_.MarkTile(column, row);
+        } else if (!parts_.empty() && parts_.back().Top == r.Top && parts_.back().Bottom == r.Bottom &&
+                   parts_.back().Right == r.Left) {
+            // The part of the tile to the left, reaching this one's edge.
+            parts_.back().Right = r.Right;
+        } else {
+            parts_.push_back(r);
+        }
     }
     dirty_.Merge(rects_);
+    rects_.insert(rects_.end(), parts_.begin(), parts_.end());
     return rects_;
 }
 

@@ -14,7 +14,9 @@ namespace tavones {
 // boxes of pixels the operations may change. A tile's pixels follow from the
 // background and from the operations that reach it, in order: a tile whose
 // list equals the last frame's holds the same pixels, and every other tile
-// is redrawn. Dirty tiles are merged into rectangles.
+// is redrawn: where its list has the same length as before, only within the
+// boxes of the operations that differ (a changed number leaves the rest of
+// its tile alone). Whole dirty tiles are merged into rectangles.
 class SceneDamage {
 public:
     static constexpr int TileSize = 16;
@@ -55,7 +57,10 @@ private:
     // The tile columns and rows a box covers, clipped to the scene.
     void TileRange(const Rect& box, int& x0, int& y0, int& x1, int& y1) const;
     void Index(Frame& frame);
-    bool TileChanged(int tile) const;
+    // The part of a tile whose pixels may differ from the last frame's:
+    // empty when its lists are equal, else the boxes of the operations that
+    // differ, or the whole tile when the lists differ in length.
+    Rect TileChange(int tile) const;
 
     int width_ = 0;
     int height_ = 0;
@@ -67,6 +72,7 @@ private:
     int current_ = 0;
     TileGrid dirty_;
     std::vector<Rect> rects_;
+    std::vector<Rect> parts_;  // dirty parts of tiles, joined along rows
     std::vector<std::uint32_t> seen_;  // per operation: the last query that listed it
     std::uint32_t query_ = 0;
 };

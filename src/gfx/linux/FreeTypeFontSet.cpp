@@ -8,6 +8,7 @@
 #include FT_MODULE_H
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <unordered_map>
 #include <utility>
@@ -89,6 +90,33 @@ std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage) 
     return result;
 }
 
+// Text is mostly drawn in one colour over one background, so the blends of
+// the last pair seen are kept per coverage: a compare and a load per pixel.
+class BlendMemo {
+public:
+    std::uint32_t operator()(std::uint32_t under, std::uint32_t over, unsigned coverage) {
+        if (coverage >= 255) return over;
+        if (under != under_ || over != over_) {
+            under_ = under;
+            over_ = over;
+            known_.fill(0);
+        }
+        std::uint64_t& word = known_[coverage >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (coverage & 63);
+        if ((word & bit) == 0) {
+            results_[coverage] = Blend(under, over, coverage);
+            word |= bit;
+        }
+        return results_[coverage];
+    }
+
+private:
+    std::uint32_t under_ = 0;
+    std::uint32_t over_ = 0;
+    std::array<std::uint64_t, 4> known_{};
+    std::array<std::uint32_t, 256> results_{};
+};
+
 }  // namespace
 
 struct FreeTypeFontSet::Impl {
@@ -100,6 +128,7 @@ struct FreeTypeFontSet::Impl {
     Rendering Mode = Rendering::Mono;
     std::unordered_map<std::uint64_t, Glyph> Glyphs;
     std::unordered_map<std::uint64_t, Metrics> SizeMetrics;
+    BlendMemo Blends;
 
     ~Impl() {
         for (FT_Face face : Faces) {
@@ -270,7 +299,7 @@ void FreeTypeFontSet::DrawText(Bitmap& target, int x, int y, FontStyle style, in
             for (int gx = x0; gx < x1; ++gx) {
                 if (in[gx] == 0) continue;
                 std::uint32_t& p = out[left + gx];
-                p = Blend(p, pixel, in[gx]);
+                p = impl_->Blends(p, pixel, in[gx]);
             }
         }
     }
