@@ -65,21 +65,28 @@ Rect SceneDamage::TileChange(int tile) const {
     const int column = tile % columns_, row = tile / columns_;
     const Rect whole{column * TileSize, row * TileSize, std::min((column + 1) * TileSize, width_),
                      std::min((row + 1) * TileSize, height_)};
-    const std::uint32_t n = now.Start[t + 1] - now.Start[t];
-    if (n != last.Start[t + 1] - last.Start[t]) return whole;
-    // Lists of one length: a pixel outside the boxes of the operations that
-    // differ meets the same operations in the same order in both frames.
     Rect changed{};
     bool any = false;
-    for (std::uint32_t k = 0; k < n; ++k) {
-        const DrawOp& a = now.Ops[now.Entries[now.Start[t] + k]];
-        const DrawOp& b = last.Ops[last.Entries[last.Start[t] + k]];
-        if (a == b) continue;
-        for (const Rect& box : {a.Box, b.Box}) {
-            changed = any ? Rect{std::min(changed.Left, box.Left), std::min(changed.Top, box.Top),
-                                 std::max(changed.Right, box.Right), std::max(changed.Bottom, box.Bottom)}
-                          : box;
-            any = true;
+    auto add = [&changed, &any](const Rect& box) {
+        changed = any ? Rect{std::min(changed.Left, box.Left), std::min(changed.Top, box.Top),
+                             std::max(changed.Right, box.Right), std::max(changed.Bottom, box.Bottom)}
+                      : box;
+        any = true;
+    };
+    const std::uint32_t n = now.Start[t + 1] - now.Start[t];
+    if (n != last.Start[t + 1] - last.Start[t]) {
+        // Outside every box of both lists the tile is background in both.
+        for (std::uint32_t k = now.Start[t]; k < now.Start[t + 1]; ++k) add(now.Ops[now.Entries[k]].Box);
+        for (std::uint32_t k = last.Start[t]; k < last.Start[t + 1]; ++k) add(last.Ops[last.Entries[k]].Box);
+    } else {
+        // Lists of one length: a pixel outside the boxes of the operations
+        // that differ meets the same operations in the same order in both.
+        for (std::uint32_t k = 0; k < n; ++k) {
+            const DrawOp& a = now.Ops[now.Entries[now.Start[t] + k]];
+            const DrawOp& b = last.Ops[last.Entries[last.Start[t] + k]];
+            if (a == b) continue;
+            add(a.Box);
+            add(b.Box);
         }
     }
     if (!any) return {};

@@ -14,9 +14,10 @@ namespace tavones {
 // boxes of pixels the operations may change. A tile's pixels follow from the
 // background and from the operations that reach it, in order: a tile whose
 // list equals the last frame's holds the same pixels, and every other tile
-// is redrawn: where its list has the same length as before, only within the
-// boxes of the operations that differ (a changed number leaves the rest of
-// its tile alone). Whole dirty tiles are merged into rectangles.
+// is redrawn, within the boxes of the operations that differ where its list
+// has the same length as before (a changed number leaves the rest of its
+// tile alone), else within the boxes of both lists. Whole dirty tiles are
+// merged into rectangles.
 class SceneDamage {
 public:
     static constexpr int TileSize = 16;
@@ -59,7 +60,7 @@ private:
     void Index(Frame& frame);
     // The part of a tile whose pixels may differ from the last frame's:
     // empty when its lists are equal, else the boxes of the operations that
-    // differ, or the whole tile when the lists differ in length.
+    // differ, or of all of both lists when they differ in length.
     Rect TileChange(int tile) const;
 
     int width_ = 0;

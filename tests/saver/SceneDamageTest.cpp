@@ -1,7 +1,7 @@
 // Which parts of the scene a frame marks dirty against the frame before:
-// an operation that changes in place dirties only its old and new boxes
-// (an energy number that counts down redraws its digits, not the tiles
-// around them), one that appears or goes dirties the tiles it reaches.
+// only the boxes of what changed, never the rest of their tiles (an energy
+// number that counts down redraws its digits, not the tiles around them),
+// and a tile whose other drawing stays is left alone.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -25,7 +25,7 @@ std::vector<Rect> Dirty(const std::vector<DrawOp>& first, const std::vector<Draw
     return damage.FinishFrame();
 }
 
-TEST(SceneDamage, WhatDiffersInPlaceDirtiesItsBoxesAndWhatComesOrGoesItsTiles) {
+TEST(SceneDamage, OnlyTheBoxesOfWhatChangedAreDirty) {
     const DrawOp cell = Fill({16, 16, 48, 48}, 1);  // a 32-pixel cell, four tiles
     struct Case {
         const char* Name;
@@ -37,7 +37,7 @@ TEST(SceneDamage, WhatDiffersInPlaceDirtiesItsBoxesAndWhatComesOrGoesItsTiles) {
         {"a number changes", {cell, Fill({20, 2, 41, 13}, 2)}, {cell, Fill({20, 3, 35, 13}, 3)}, {{20, 2, 41, 13}}},
         {"a cell's colour changes over the number", {cell, Fill({20, 2, 41, 13}, 2)},
          {Fill({16, 16, 48, 48}, 4), Fill({20, 2, 41, 13}, 2)}, {{16, 16, 48, 48}}},
-        {"a number appears", {cell}, {cell, Fill({20, 2, 41, 13}, 2)}, {{16, 0, 48, 16}}},
+        {"a number appears", {cell}, {cell, Fill({20, 2, 41, 13}, 2)}, {{20, 2, 41, 13}}},
         {"a cell goes", {cell, Fill({20, 2, 41, 13}, 2)}, {Fill({20, 2, 41, 13}, 2)}, {{16, 16, 48, 48}}},
     };
     for (const Case& c : cases) {
