@@ -85,7 +85,10 @@ void SceneRenderer::SizeSceneBuffer(Bitmap& scene) {
     } else {
         const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
         if (pages_ != nullptr) pages_->AboutToFill(memory, count * sizeof(std::uint32_t));
-        std::fill_n(memory, count, 0xFFFFFFFFu);
+        // Only a scene without a brush shows what the buffer held: white, as
+        // in a bitmap of its own. With a brush the first frame after a layout
+        // fills all of it, so a second pass over the memory is saved.
+        if (!ColorToPixel(state.BrushColor)) std::fill_n(memory, count, 0xFFFFFFFFu);
         scene = Bitmap(memory, width, height, width);
     }
     scene.State() = state;
