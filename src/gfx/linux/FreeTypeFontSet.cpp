@@ -129,6 +129,11 @@ struct FreeTypeFontSet::Impl {
     std::unordered_map<std::uint64_t, Glyph> Glyphs;
     std::unordered_map<std::uint64_t, Metrics> SizeMetrics;
     BlendMemo Blends;
+    struct AsciiGlyphs {
+        int Pixels = 0;
+        std::array<const Glyph*, 128> Glyphs{};
+    };
+    AsciiGlyphs Ascii[2];
 
     ~Impl() {
         for (FT_Face face : Faces) {
@@ -180,9 +185,19 @@ struct FreeTypeFontSet::Impl {
 
     const Glyph& GetGlyph(FontStyle style, int pixels, char32_t cp) {
         const int face = Index(style);
+        // Most text is ASCII at one size per face: those glyphs are found
+        // by index (the map keeps its elements in place as it grows).
+        AsciiGlyphs& ascii = Ascii[face];
+        if (ascii.Pixels != pixels) {
+            ascii.Pixels = pixels;
+            ascii.Glyphs.fill(nullptr);
+        }
+        if (cp < ascii.Glyphs.size() && ascii.Glyphs[cp] != nullptr) return *ascii.Glyphs[cp];
         const std::uint64_t key = (std::uint64_t(face) << 56) | (std::uint64_t(pixels) << 32) | std::uint64_t(cp);
-        if (const auto it = Glyphs.find(key); it != Glyphs.end()) return it->second;
-        return Glyphs.emplace(key, Rasterise(face, pixels, cp)).first->second;
+        auto it = Glyphs.find(key);
+        if (it == Glyphs.end()) it = Glyphs.emplace(key, Rasterise(face, pixels, cp)).first;
+        if (cp < ascii.Glyphs.size()) ascii.Glyphs[cp] = &it->second;
+        return it->second;
     }
 
     Glyph Rasterise(int face, int pixels, char32_t cp) {
