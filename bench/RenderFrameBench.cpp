@@ -2,13 +2,16 @@
 // overlay, stepping the run: drawing and presenting only what changed
 // against drawing and copying the whole frame, and drawing what changed for
 // a host that shows the scene buffer itself (only the copies planned), with
-// the share of the frame presented; beside the floor of any frame of that size, one memset and one
-// memcpy of its pixels.
+// the share of the frame presented; beside the floor of any frame of that
+// size, one memset and one memcpy of its pixels. And frames drawn after the
+// idle time between the saver's steps, as the running saver draws them.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "gfx/linux/FreeTypeFontSet.h"
@@ -99,6 +102,22 @@ void BM_RenderFrame(benchmark::State& state) {
     r.Report(state);
 }
 
+// As the saver draws them: a timer wakes it for each step, so a frame starts
+// on a processor whose caches, translations and predictions the idle time
+// between steps has taken for others. This, not a frame drawn right after
+// another, is what the running saver pays; shown from the scene buffer.
+void BM_RenderFrameAfterIdle(benchmark::State& state) {
+    RenderedRun r(1920, 1080, RenderedRun::ChangesShownFromScene);
+    const auto idle = std::chrono::milliseconds(state.range(0));
+    for (auto _ : state) {
+        std::this_thread::sleep_for(idle);
+        const double before = r.frameMs;
+        r.run.TimerFired();
+        state.SetIterationTime((r.frameMs - before) / 1e3);
+    }
+    r.Report(state);
+}
+
 void BM_FrameFloor(benchmark::State& state) {
     const auto pixels = static_cast<std::size_t>(state.range(0) * state.range(1));
     std::vector<std::uint32_t> scene(pixels, 1), screen(pixels, 2);
@@ -147,6 +166,8 @@ BENCHMARK(BM_RenderFrame)
     ->Iterations(400)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+// Idle milliseconds before each frame: 50 is the default step's timer.
+BENCHMARK(BM_RenderFrameAfterIdle)->Arg(0)->Arg(50)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrameOverFloor)
     ->Args({1920, 1080, 1})
     ->Args({1920, 1080, 0})
