@@ -280,6 +280,18 @@ void Canvas::Replay(const DrawOp& op) {
     }
 }
 
+bool Canvas::PaintsWholeBox(const DrawOp& op) const {
+    switch (op.kind) {
+        case DrawOp::Kind::Fill:
+            return true;
+        case DrawOp::Kind::Copy:
+            return op.From != nullptr && op.From != &target_ && op.Source.Left >= 0 && op.Source.Top >= 0 &&
+                   op.Source.Right <= op.From->Width() && op.Source.Bottom <= op.From->Height();
+        default:
+            return false;
+    }
+}
+
 void Canvas::ThinLine(Int64 x0, Int64 y0, Int64 x1, Int64 y1, std::uint32_t pixel) {
     const Int64 dx = x1 - x0;
     const Int64 dy = y1 - y0;

@@ -231,9 +231,23 @@ void SceneRenderer::DrawChanges(Canvas& canvas, SaverRun& run) {
     }
     for (const Rect& rect : dirty) {
         canvas.SetClip(rect);
-        canvas.FillRect(rect);
         damage_.OpsMeeting(rect, opIndexes_);
-        for (const std::uint32_t i : opIndexes_) canvas.Replay(ops[i]);
+        // The last operation that paints all of the rectangle by itself (a
+        // cell's picture) hides the background and whatever came before.
+        std::size_t first = opIndexes_.size();
+        while (first > 0) {
+            const DrawOp& op = ops[opIndexes_[first - 1]];
+            if (canvas.PaintsWholeBox(op) && op.Box.Left <= rect.Left && op.Box.Top <= rect.Top &&
+                op.Box.Right >= rect.Right && op.Box.Bottom >= rect.Bottom)
+                break;
+            --first;
+        }
+        if (first == 0) {
+            canvas.FillRect(rect);
+        } else {
+            --first;
+        }
+        for (std::size_t k = first; k < opIndexes_.size(); ++k) canvas.Replay(ops[opIndexes_[k]]);
     }
     canvas.ClearClip();
     if (!pendingAll_) {
