@@ -11,6 +11,7 @@
 #include "gfx/Bitmap.h"
 #include "gfx/FontError.h"
 #include "gfx/FontPixels.h"
+#include "gfx/win32/DibSection.h"
 #include "gfx/win32/WideText.h"
 
 namespace tavones {
@@ -95,13 +96,7 @@ struct GdiFontSet::Impl {
         coverage.Width = Width(text) + 2 * metrics.Overhang;
         coverage.Height = metrics.Height;
         if (coverage.Width > 0 && coverage.Height > 0) {
-            BITMAPINFO info{};
-            info.bmiHeader.biSize = sizeof info.bmiHeader;
-            info.bmiHeader.biWidth = coverage.Width;
-            info.bmiHeader.biHeight = -coverage.Height;  // top-down
-            info.bmiHeader.biPlanes = 1;
-            info.bmiHeader.biBitCount = 32;
-            info.bmiHeader.biCompression = BI_RGB;
+            const BITMAPINFO info = TopDown32(coverage.Width, coverage.Height);
             void* bits = nullptr;
             HBITMAP dib = ::CreateDIBSection(Dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
             if (dib != nullptr && bits != nullptr) {

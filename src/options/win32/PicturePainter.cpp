@@ -11,57 +11,29 @@ namespace {
 constexpr int Size = ImageList::PictureSize;
 constexpr std::uint32_t White = 0xFFFFFFFFu;
 
-BITMAPINFO TopDown32(int width, int height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
 COLORREF ToColorRef(std::uint32_t pixel) {
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
 }  // namespace
 
-PicturePainter::PicturePainter(const ImageList& pictures) : pictures_(pictures) {
-    const BITMAPINFO info = TopDown32(Size, Size);
-    void* bits = nullptr;
-    dib_ = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    dc_ = ::CreateCompatibleDC(nullptr);
-    if (dib_ == nullptr || bits == nullptr || dc_ == nullptr) return;
-    previous_ = ::SelectObject(dc_, dib_);
-    // Our 0xAARRGGBB words are the DIB's BGRA bytes as they are.
-    pixels_ = Bitmap(static_cast<std::uint32_t*>(bits), Size, Size, Size);
-}
-
-PicturePainter::~PicturePainter() {
-    if (dc_ != nullptr) {
-        if (previous_ != nullptr) ::SelectObject(dc_, previous_);
-        ::DeleteDC(dc_);
-    }
-    if (dib_ != nullptr) ::DeleteObject(dib_);
-}
+PicturePainter::PicturePainter(const ImageList& pictures) : pictures_(pictures) { cell_.Resize(Size, Size); }
 
 void PicturePainter::Draw(HDC dc, const RECT& dest, int index, bool transparent) {
-    if (pixels_.Empty()) return;
-    ::GdiFlush();
-    pixels_.Fill(White);
-    pictures_.Draw(pixels_, 0, 0, index);
+    if (cell_.Empty()) return;
+    Bitmap& pixels = cell_.Pixels();
+    pixels.Fill(White);
+    pictures_.Draw(pixels, 0, 0, index);
     const int width = dest.right - dest.left;
     const int height = dest.bottom - dest.top;
     if (transparent) {
-        ::GdiTransparentBlt(dc, dest.left, dest.top, width, height, dc_, 0, 0, Size, Size,
-                            ToColorRef(pixels_.Pixel(0, Size - 1)));
+        ::GdiTransparentBlt(dc, dest.left, dest.top, width, height, cell_.Dc(), 0, 0, Size, Size,
+                            ToColorRef(pixels.Pixel(0, Size - 1)));
         return;
     }
     // Nearest pixel keeps the pictures crisp.
     const int oldMode = ::SetStretchBltMode(dc, COLORONCOLOR);
-    ::StretchBlt(dc, dest.left, dest.top, width, height, dc_, 0, 0, Size, Size, SRCCOPY);
+    ::StretchBlt(dc, dest.left, dest.top, width, height, cell_.Dc(), 0, 0, Size, Size, SRCCOPY);
     ::SetStretchBltMode(dc, oldMode);
 }
 

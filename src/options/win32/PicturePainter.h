@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "gfx/Bitmap.h"
+#include "gfx/win32/DibSection.h"
 
 namespace tavones {
 
@@ -16,7 +16,6 @@ class ImageList;
 class PicturePainter {
 public:
     explicit PicturePainter(const ImageList& pictures);
-    ~PicturePainter();
     PicturePainter(const PicturePainter&) = delete;
     PicturePainter& operator=(const PicturePainter&) = delete;
 
@@ -33,10 +32,7 @@ public:
 
 private:
     const ImageList& pictures_;
-    HDC dc_ = nullptr;
-    HBITMAP dib_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    Bitmap pixels_;
+    DibSection cell_;
 };
 
 }  // namespace tavones

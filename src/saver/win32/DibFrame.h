@@ -6,19 +6,19 @@
 
 #include "gfx/Bitmap.h"
 #include "gfx/Rect.h"
+#include "gfx/win32/DibSection.h"
 #include "saver/SceneBlit.h"
 #include "saver/SceneMemory.h"
 
 namespace tavones {
 
-// The frame the renderer draws into: a 32-bit top-down DIB section, held by
-// a memory DC so its changed rectangles can be blitted to a window. Our
-// 0xAARRGGBB words are the DIB's BGRA bytes as they are. As scene memory
-// it holds the scene buffer itself, and the window is blitted from it.
+// The frame the renderer draws into: a DIB section whose changed rectangles
+// are blitted to a window. As scene memory it holds the scene buffer
+// itself, and the window is blitted from it.
 class DibFrame final : public SceneMemory {
 public:
     DibFrame() = default;
-    ~DibFrame() override;
+    ~DibFrame() override = default;
     DibFrame(const DibFrame&) = delete;
     DibFrame& operator=(const DibFrame&) = delete;
 
@@ -27,10 +27,10 @@ public:
     // be made; it is empty then.
     bool Resize(int width, int height);
     // The DIB's pixels for the renderer; GDI has finished with them.
-    Bitmap& Pixels();
-    bool Empty() const { return dc_ == nullptr; }
-    int Width() const { return pixels_.Width(); }
-    int Height() const { return pixels_.Height(); }
+    Bitmap& Pixels() { return section_.Pixels(); }
+    bool Empty() const { return section_.Empty(); }
+    int Width() const { return section_.Width(); }
+    int Height() const { return section_.Height(); }
     // Whether it holds a whole frame drawn since it was made.
     bool HoldsFrame() const { return holds_; }
     void SetHoldsFrame(bool holds) { holds_ = holds; }
@@ -46,12 +46,7 @@ public:
     std::uint32_t* SceneBuffer(int width, int height) override;
 
 private:
-    void Free();
-
-    HDC dc_ = nullptr;
-    HBITMAP dib_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    Bitmap pixels_;
+    DibSection section_;
     bool holds_ = false;
 };
 
