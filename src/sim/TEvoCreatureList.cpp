@@ -149,22 +149,26 @@ void TEvoCreatureList::Relayout() {
     // are Counterparts, remapped here: the content at homes_[r] goes to
     // homes_[dest_[r]].
     const std::size_t n = items_.size();
-    const std::less<const TEvoCreature*> before;
-    auto remap = [&](TEvoCreature& content) {
-        TEvoCreature* q = content.Counterpart;
-        if (q == nullptr) return;
-        const auto it = std::lower_bound(homes_.begin(), homes_.end(), q, before);
-        if (it != homes_.end() && *it == q)
-            content.Counterpart = homes_[dest_[static_cast<std::size_t>(it - homes_.begin())]];
-    };
-    // Through a copy rather than along the permutation's cycles: the reads
-    // follow the new list order and the writes the address order, so both
-    // stream, whatever the permutation (after a repopulation it is random).
+    // Through a copy rather than along the permutation's cycles. The reads
+    // follow the address order and stream; the writes scatter, but into
+    // one block, which costs far less than scattered reads of the objects
+    // (after a repopulation the permutation is random).
     relayoutCopy_.resize(n, TEvoCreature(0));
-    for (std::size_t k = 0; k < n; ++k) {
-        PrefetchAhead(items_, k);
-        relayoutCopy_[k] = *items_[k];
-        remap(relayoutCopy_[k]);
+    counterparts_.clear();
+    for (std::size_t r = 0; r < n; ++r) {
+        if (r + 2 * PrefetchDistance < n) PrefetchForRead(homes_[r + 2 * PrefetchDistance], sizeof(TEvoCreature));
+        TEvoCreature& old = *homes_[r];
+        const std::uint32_t k = dest_[r];
+        relayoutCopy_[k] = old;
+        if (old.Counterpart != nullptr) counterparts_.push_back(k);
+        // The content has been copied: the object now tells where it goes.
+        old.Counterpart = homes_[k];
+    }
+    // A Counterpart names a list creature, which is never Dead right after
+    // acting, or one just pooled, which always is and stays where it is.
+    for (const std::uint32_t k : counterparts_) {
+        TEvoCreature*& q = relayoutCopy_[k].Counterpart;
+        if (q->Activity != tActivity::Dead) q = q->Counterpart;
     }
     for (std::size_t k = 0; k < n; ++k) *homes_[k] = relayoutCopy_[k];
     for (std::size_t k = 0; k < n; ++k) {
