@@ -153,7 +153,9 @@ void TEvoCreatureList::Relayout() {
     // follow the address order and stream; the writes scatter, but into
     // one block, which costs far less than scattered reads of the objects
     // (after a repopulation the permutation is random).
-    relayoutCopy_.resize(n, TEvoCreature(0));
+    // Never shrunk: a population that falls and grows again (as after each
+    // repopulation) would otherwise have the copies made anew.
+    if (relayoutCopy_.size() < n) relayoutCopy_.resize(n, TEvoCreature(0));
     counterparts_.clear();
     for (std::size_t r = 0; r < n; ++r) {
         if (r + 2 * PrefetchDistance < n) PrefetchForRead(homes_[r + 2 * PrefetchDistance], sizeof(TEvoCreature));
