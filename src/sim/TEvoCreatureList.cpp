@@ -163,14 +163,18 @@ void TEvoCreatureList::Relayout() {
         const std::uint32_t k = dest_[r];
         relayoutCopy_[k] = old;
         if (old.Counterpart != nullptr) counterparts_.push_back(k);
-        // The content has been copied: the object now tells where it goes.
-        old.Counterpart = homes_[k];
+        // The content has been copied, so the object is free to tell where
+        // it went: in a field that the copy back overwrites.
+        old.LastPrey = k;
     }
-    // A Counterpart names a list creature, which is never Dead right after
-    // acting, or one just pooled, which always is and stays where it is.
+    // A Counterpart that names a list creature's object follows its content;
+    // one naming any other object (pooled, or released and kept) keeps it.
+    // What such an object holds is arbitrary, but never the slot of a copy
+    // with its own identity: identities are never shared.
     for (const std::uint32_t k : counterparts_) {
         TEvoCreature*& q = relayoutCopy_[k].Counterpart;
-        if (q->Activity != tActivity::Dead) q = q->Counterpart;
+        const TEvoCreature::Serial went = q->LastPrey;
+        if (went < n && relayoutCopy_[went].Identity() == q->Identity()) q = homes_[went];
     }
     for (std::size_t k = 0; k < n; ++k) *homes_[k] = relayoutCopy_[k];
     for (std::size_t k = 0; k < n; ++k) {

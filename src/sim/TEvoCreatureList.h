@@ -130,7 +130,7 @@ private:
     std::vector<std::uint32_t> dest_;
     std::vector<std::uint32_t> tail_;
     std::vector<TEvoCreature> relayoutCopy_;
-    std::vector<std::uint32_t> counterparts_;  // slots of the copy naming one
+    std::vector<std::uint32_t> counterparts_;  // slots of the copy with a Counterpart
 };
 
 }  // namespace tavones
