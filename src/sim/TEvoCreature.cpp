@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sim/CreatureCanvas.h"
+#include "sim/HeadingVector.h"
 #include "sim/RandomGenerator.h"
 #include "sim/World.h"
 #include "sim/WorldGeometry.h"
@@ -58,9 +59,9 @@ tSex TEvoCreature::ChooseSex(World& world) const {
 void TEvoCreature::NewHeading(World& world) { Heading = static_cast<int>(world.rng.Random(HeadingRange)); }
 
 void TEvoCreature::Move(World& world) {
-    const double a = static_cast<double>(Heading) / 360.0;
-    const auto dx = static_cast<std::int64_t>(std::nearbyint(std::cos(a) * Speed));
-    const auto dy = static_cast<std::int64_t>(std::nearbyint(std::sin(a) * Speed));
+    const HeadingVector v = HeadingVectorOf(Heading);
+    const auto dx = static_cast<std::int64_t>(std::nearbyint(v.Cos * Speed));
+    const auto dy = static_cast<std::int64_t>(std::nearbyint(v.Sin * Speed));
     // Leaving at an edge lands on the opposite edge's first or last cell,
     // however far past the edge the move went.
     std::int64_t nx = X + dx;

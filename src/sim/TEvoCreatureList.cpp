@@ -149,22 +149,32 @@ void TEvoCreatureList::Relayout() {
     // are Counterparts, remapped here: the content at homes_[r] goes to
     // homes_[dest_[r]].
     const std::size_t n = items_.size();
-    const std::less<const TEvoCreature*> before;
-    auto remap = [&](TEvoCreature& content) {
-        TEvoCreature* q = content.Counterpart;
-        if (q == nullptr) return;
-        const auto it = std::lower_bound(homes_.begin(), homes_.end(), q, before);
-        if (it != homes_.end() && *it == q)
-            content.Counterpart = homes_[dest_[static_cast<std::size_t>(it - homes_.begin())]];
-    };
-    // Through a copy rather than along the permutation's cycles: the reads
-    // follow the new list order and the writes the address order, so both
-    // stream, whatever the permutation (after a repopulation it is random).
-    relayoutCopy_.resize(n, TEvoCreature(0));
-    for (std::size_t k = 0; k < n; ++k) {
-        PrefetchAhead(items_, k);
-        relayoutCopy_[k] = *items_[k];
-        remap(relayoutCopy_[k]);
+    // Through a copy rather than along the permutation's cycles. The reads
+    // follow the address order and stream; the writes scatter, but into
+    // one block, which costs far less than scattered reads of the objects
+    // (after a repopulation the permutation is random).
+    // Never shrunk: a population that falls and grows again (as after each
+    // repopulation) would otherwise have the copies made anew.
+    if (relayoutCopy_.size() < n) relayoutCopy_.resize(n, TEvoCreature(0));
+    counterparts_.clear();
+    for (std::size_t r = 0; r < n; ++r) {
+        if (r + 2 * PrefetchDistance < n) PrefetchForRead(homes_[r + 2 * PrefetchDistance], sizeof(TEvoCreature));
+        TEvoCreature& old = *homes_[r];
+        const std::uint32_t k = dest_[r];
+        relayoutCopy_[k] = old;
+        if (old.Counterpart != nullptr) counterparts_.push_back(k);
+        // The content has been copied, so the object is free to tell where
+        // it went: in a field that the copy back overwrites.
+        old.LastPrey = k;
+    }
+    // A Counterpart that names a list creature's object follows its content;
+    // one naming any other object (pooled, or released and kept) keeps it.
+    // What such an object holds is arbitrary, but never the slot of a copy
+    // with its own identity: identities are never shared.
+    for (const std::uint32_t k : counterparts_) {
+        TEvoCreature*& q = relayoutCopy_[k].Counterpart;
+        const TEvoCreature::Serial went = q->LastPrey;
+        if (went < n && relayoutCopy_[went].Identity() == q->Identity()) q = homes_[went];
     }
     for (std::size_t k = 0; k < n; ++k) *homes_[k] = relayoutCopy_[k];
     for (std::size_t k = 0; k < n; ++k) {
@@ -249,7 +259,7 @@ void TEvoCreatureList::SortGathered(bool relayout) {
     indexValid_ = true;
     cells_.Clear();
     slots_.resize(n);
-    slotKinds_.resize(n);
+    slotKinds_.resize(n + WalkChunk);
     if (n == 0) return;
 
     int minX = positions_[0].X, maxX = minX, minY = positions_[0].Y, maxY = minY;
@@ -298,8 +308,7 @@ void TEvoCreatureList::SortGathered(bool relayout) {
     items_.swap(sortBuffer_);
 }
 
-void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self, const KindTable& near,
-                                         const KindTable& far) {
+void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self, const KindTable& keep) {
     candidateCount_ = 0;
     if (cells_.Valid() && useCellIndex_) {
         const CellRect r = cells_.Clip(rect);
@@ -307,28 +316,26 @@ void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self,
         const std::uint32_t* starts = cells_.Starts();
         const auto top = static_cast<std::size_t>(r.Top - cells_.Top());
         const auto bottom = static_cast<std::size_t>(r.Bottom - cells_.Top()) + 1;
-        // Every slot collected lies between these two.
+        // Every slot collected lies between these two; one more is written.
         const std::size_t most = starts[cells_.ColumnBase(r.Right) + bottom] - starts[cells_.ColumnBase(r.Left) + top];
-        if (candidates_.size() < most) candidates_.resize(most);
+        if (candidates_.size() <= most) candidates_.resize(most + 1);
         // Locals throughout: the stores below could otherwise alias them.
         std::uint32_t* out = candidates_.data();
         const std::uint8_t* kind = slotKinds_.data();
+        const std::uint8_t* table = keep.data();
         std::size_t count = 0;
-        // Every slot is written and kept or not by the table: no branch.
-        auto collect = [&](std::uint32_t j, std::uint32_t end, const KindTable& keep) {
-            for (; j + 4 <= end; j += 4) {
-                out[count] = j;
-                count += keep[kind[j]];
-                out[count] = j + 1;
-                count += keep[kind[j + 1]];
-                out[count] = j + 2;
-                count += keep[kind[j + 2]];
-                out[count] = j + 3;
-                count += keep[kind[j + 3]];
-            }
-            for (; j < end; ++j) {
-                out[count] = j;
-                count += keep[kind[j]];
+        // Every slot of a column's rows is written and kept or not by the
+        // table, which also tells near from far: whole chunks, the slots
+        // past the end masked off, so that the only branch is the loop's,
+        // which at common densities runs once per column.
+        auto collect = [&](std::uint32_t j, std::uint32_t end, std::uint32_t nearFrom, std::uint32_t nearEnd) {
+            const std::uint32_t nearCount = nearEnd - nearFrom;
+            for (; j < end; j += WalkChunk) {
+                for (std::uint32_t at = j; at < j + WalkChunk; ++at) {
+                    const unsigned touching = at - nearFrom < nearCount ? Touching : 0;
+                    out[count] = at;
+                    count += table[kind[at] | touching] & static_cast<unsigned>(at < end);
+                }
             }
         };
         // The cells touching self's are rows self.Y - 1 to self.Y + 1 of
@@ -340,12 +347,12 @@ void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self,
         std::size_t base = cells_.ColumnBase(r.Left);
         const std::size_t columnStep = cells_.ColumnStep();
         for (std::int64_t column = r.Left; column <= r.Right; ++column, base += columnStep) {
+            const std::uint32_t from = starts[base + top];
+            const std::uint32_t end = starts[base + bottom];
             if (column < selfX - 1 || column > selfX + 1) {
-                collect(starts[base + top], starts[base + bottom], far);
+                collect(from, end, from, from);
             } else {
-                collect(starts[base + top], starts[base + nearTop], far);
-                collect(starts[base + nearTop], starts[base + nearBottom], near);
-                collect(starts[base + nearBottom], starts[base + bottom], far);
+                collect(from, end, starts[base + nearTop], starts[base + nearBottom]);
             }
         }
         candidateCount_ = count;
@@ -359,7 +366,7 @@ void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self,
         const TEvoCreature& n = *items_[j];
         if (n.X > rect.Right) break;
         if (!InRect(rect, n)) continue;
-        if ((CellsTouch(slots_[j], self) ? near : far)[slotKinds_[j] & ~CannotAct] == 0) continue;
+        if (keep[(slotKinds_[j] & ~CannotAct) | (CellsTouch(slots_[j], self) ? Touching : 0)] == 0) continue;
         if (candidates_.size() <= candidateCount_) candidates_.resize(candidateCount_ + 1);
         candidates_[candidateCount_++] = static_cast<std::uint32_t>(j);
     }
@@ -385,13 +392,15 @@ void TEvoCreatureList::ComputeDiet() {
         // or female shares its kind with others it differs from, so only a
         // true sex tells kind and sex apart.
         const unsigned relevant = food | (1u << s);
-        KindTable& near = nearKeep_[static_cast<std::size_t>(s)];
-        for (unsigned k = 0; k < KindCount; ++k)
-            near[k] = static_cast<std::uint8_t>((relevant >> (k / KindsPerSpecies)) & 1u);
         for (unsigned sex = 0; sex < KindsPerSpecies; ++sex) {
             const unsigned own = static_cast<unsigned>(s) * KindsPerSpecies + sex;
-            farKeep_[own] = near;
-            if (sex != 2) farKeep_[own][own] = 0;
+            KindTable& keep = keep_[own];
+            for (unsigned k = 0; k < KindCount; ++k) {
+                const auto visit = static_cast<std::uint8_t>((relevant >> (k / KindsPerSpecies)) & 1u);
+                keep[k] = visit;
+                keep[Touching + k] = visit;
+            }
+            if (sex != 2) keep[own] = 0;
         }
     }
 }
@@ -427,7 +436,7 @@ void TEvoCreatureList::Turn(std::size_t index) {
         // First, from the slots alone, the neighbours that can matter (see
         // ComputeDiet), in the order of the walk.
         const unsigned food = food_[self.Species];
-        CollectNeighbours(c.InfluenceRect(world_), self, nearKeep_[self.Species], farKeep_[KindOf(self)]);
+        CollectNeighbours(c.InfluenceRect(world_), self, keep_[KindOf(self)]);
         for (std::size_t k = 0; k < candidateCount_; ++k) PrefetchForRead(items_[candidates_[k]].get());
         // A neighbour found unable to act is flagged so that later turns
         // pass over it without touching it.

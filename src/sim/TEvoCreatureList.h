@@ -76,8 +76,13 @@ private:
     // seen that the creature cannot act, which nothing in the rest of the
     // encounters undoes but the bite of an eater (see Turn).
     static constexpr std::uint8_t CannotAct = 0x40;
-    // Per kind byte of a neighbour: 1 if it is to be visited, else 0.
-    using KindTable = std::array<std::uint8_t, 2 * CannotAct>;
+    // Added to a neighbour's kind byte when its cell touches self's.
+    static constexpr unsigned Touching = 0x80;
+    // Per kind byte of a neighbour, plus Touching or not: 1 if it is to be
+    // visited, else 0.
+    using KindTable = std::array<std::uint8_t, 2 * Touching>;
+    // The walk reads kind bytes in chunks of this many, past a run's end.
+    static constexpr std::size_t WalkChunk = 4;
     static unsigned KindOf(const Slot& s) {
         const unsigned sex = s.Sex == tSex::Male ? 0 : s.Sex == tSex::Female ? 1 : 2;
         return s.Species * KindsPerSpecies + sex;
@@ -85,8 +90,8 @@ private:
 
     void Turn(std::size_t index);
     // Puts into candidates_, in walk order, the list slots inside `rect`
-    // that `near` admits when their cell touches self's, `far` otherwise.
-    void CollectNeighbours(const CellRect& rect, const Slot& self, const KindTable& near, const KindTable& far);
+    // that `keep` admits.
+    void CollectNeighbours(const CellRect& rect, const Slot& self, const KindTable& keep);
     void ComputeDiet();
     // The list slot of `creature`, or Count() when it is not in the list;
     // needs the cell index.
@@ -103,7 +108,7 @@ private:
     // Per list slot: before the sort, and after it.
     std::vector<Slot> positions_;
     std::vector<Slot> slots_;
-    std::vector<std::uint8_t> slotKinds_;  // kind bytes
+    std::vector<std::uint8_t> slotKinds_;  // kind bytes, then WalkChunk of padding
     CellIndex cells_;
     // The merge sort's order, for extents too large for the cell index.
     std::vector<std::uint32_t> order_;
@@ -113,12 +118,10 @@ private:
     bool indexValid_ = false;
     bool useCellIndex_ = true;
     std::size_t relayoutFrom_ = DefaultRelayoutFrom;
-    // Per species, its food as a bit set over species, and the kinds of
-    // neighbour its members visit when touching them; per kind, the kinds
-    // its members visit further away.
+    // Per species, its food as a bit set over species; per kind, the kinds
+    // of neighbour its members visit, touching them or further away.
     std::array<std::uint16_t, SpeciesCount> food_{};
-    std::array<KindTable, SpeciesCount> nearKeep_{};
-    std::array<KindTable, KindCount> farKeep_{};
+    std::array<KindTable, KindCount> keep_{};
     // Relayout: the objects in address order; per list slot before the
     // sort, its object's place in that order; per place, the slot after the
     // sort of the creature whose object is there; scratch storage.
@@ -127,6 +130,7 @@ private:
     std::vector<std::uint32_t> dest_;
     std::vector<std::uint32_t> tail_;
     std::vector<TEvoCreature> relayoutCopy_;
+    std::vector<std::uint32_t> counterparts_;  // slots of the copy with a Counterpart
 };
 
 }  // namespace tavones

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "TestWorld.h"
 #include "sim/CreatureCanvas.h"
+#include "sim/HeadingVector.h"
+#include "sim/WorldGeometry.h"
 
 namespace tavones {
 namespace {
@@ -30,6 +33,19 @@ TEST(CreatureTest, MoveWrapsToTheOppositeEdgeNotByRemainder) {
         EXPECT_EQ(a.X, c.wantX) << c.x << "," << c.heading << "," << c.speed;
         EXPECT_EQ(a.Y, c.wantY) << c.x << "," << c.heading << "," << c.speed;
         EXPECT_EQ(a.Energy, 100 - c.speed);
+    }
+}
+
+// Moves look their vectors up: every heading, in the table or beyond it,
+// gives bit for bit what the calls give.
+TEST(CreatureTest, HeadingVectorsAreExactlyTheCosineAndSine) {
+    std::vector<int> headings = {-100000, -2, HeadingRange + 1, 1 << 30};
+    for (int h = -1; h <= HeadingRange; ++h) headings.push_back(h);
+    for (const int h : headings) {
+        const double a = static_cast<double>(h) / 360.0;
+        const HeadingVector v = HeadingVectorOf(h);
+        EXPECT_EQ(v.Cos, std::cos(a)) << h;
+        EXPECT_EQ(v.Sin, std::sin(a)) << h;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "TestWorld.h"
@@ -73,6 +74,27 @@ TEST(NeighbourWalkTest, LayingCreaturesOutInMemoryChangesNoResult) {
         EXPECT_GT(laidOut.keptEating, 0) << crowded;
         EXPECT_EQ(laidOut.trace, asAllocated.trace) << crowded;
     }
+}
+
+// An eater can keep eating a creature that never joined the list (a newborn
+// dropped at admission after a bite): laying out leaves that reference as
+// it is, whatever the object outside the list holds.
+TEST(NeighbourWalkTest, LayingOutKeepsACounterpartOutsideTheList) {
+    TestWorld t;
+    t.world.Population.RelayoutFrom(0);
+    TEvoCreature& eater = t.Place(Ant, 5, 5, 50, 2);
+    t.Place(Ant, 3, 9, 50, 2);
+    const TEvoCreature::Serial eaterId = eater.Identity();
+    std::unique_ptr<TEvoCreature> rose = t.Loose(Rose, 6, 5, 200, -2);
+    eater.Activity = tActivity::Eating;
+    eater.Counterpart = rose.get();
+    rose->Counterpart = &eater;
+    t.world.Population.Update();
+    TEvoCreatureList& population = t.world.Population;
+    ASSERT_EQ(population.Count(), 2u);
+    const std::size_t at = population[0]->Identity() == eaterId ? 0 : 1;
+    EXPECT_EQ(population[at]->Activity, tActivity::Eating);
+    EXPECT_EQ(population[at]->Counterpart, rose.get());
 }
 
 // Two of a kind two cells apart, within each other's influence: the walk
