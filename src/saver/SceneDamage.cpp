@@ -58,13 +58,17 @@ void SceneDamage::Index(Frame& frame) {
     frame.Start[tiles] = static_cast<std::uint32_t>(frame.Entries.size());
 }
 
+Rect SceneDamage::TileRect(int tile) const {
+    const int column = tile % columns_, row = tile / columns_;
+    return {column * TileSize, row * TileSize, std::min((column + 1) * TileSize, width_),
+            std::min((row + 1) * TileSize, height_)};
+}
+
 Rect SceneDamage::TileChange(int tile) const {
     const Frame& now = frames_[current_];
     const Frame& last = frames_[current_ ^ 1];
     const auto t = static_cast<std::size_t>(tile);
-    const int column = tile % columns_, row = tile / columns_;
-    const Rect whole{column * TileSize, row * TileSize, std::min((column + 1) * TileSize, width_),
-                     std::min((row + 1) * TileSize, height_)};
+    const Rect whole = TileRect(tile);
     Rect changed{};
     bool any = false;
     auto add = [&changed, &any](const Rect& box) {
@@ -111,11 +115,8 @@ const std::vector<Rect>& SceneDamage::FinishFrame() {
         if (now.Start[t + 1] == now.Start[t] && last.Start[t + 1] == last.Start[t]) continue;
         const Rect r = TileChange(t);
         if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
-        const int column = t % columns_, row = t / columns_;
-        if (r.Left == column * TileSize && r.Top == row * TileSize &&
-            r.Right == std::min((column + 1) * TileSize, width_) &&
-            r.Bottom == std::min((row + 1) * TileSize, height_)) {
-            dirty_.MarkTile(column, row);
+        if (r == TileRect(t)) {
+            dirty_.MarkTile(t % columns_, t / columns_);
         } else if (!parts_.empty() && parts_.back().Top == r.Top && parts_.back().Bottom == r.Bottom &&
                    parts_.back().Right == r.Left) {
             // The part of the tile to the left, reaching this one's edge.

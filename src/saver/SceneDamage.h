@@ -58,6 +58,8 @@ private:
     // The tile columns and rows a box covers, clipped to the scene.
     void TileRange(const Rect& box, int& x0, int& y0, int& x1, int& y1) const;
     void Index(Frame& frame);
+    // A tile's pixels, clipped to the scene.
+    Rect TileRect(int tile) const;
     // The part of a tile whose pixels may differ from the last frame's:
     // empty when its lists are equal, else the boxes of the operations that
     // differ, or of all of both lists when they differ in length.

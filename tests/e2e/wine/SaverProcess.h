@@ -12,6 +12,7 @@
 #include <string>
 
 #include "gfx/Bitmap.h"
+#include "gfx/win32/DibSection.h"
 
 namespace tavones::e2e {
 
@@ -80,31 +81,16 @@ private:
 inline Bitmap GrabScreen() {
     const int width = ::GetSystemMetrics(SM_CXSCREEN);
     const int height = ::GetSystemMetrics(SM_CYSCREEN);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HDC screen = ::GetDC(nullptr);
-    const HDC memory = ::CreateCompatibleDC(screen);
-    const HBITMAP dib = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    DibSection copy;
     Bitmap shot;
-    if (dib != nullptr && bits != nullptr) {
-        const HGDIOBJ old = ::SelectObject(memory, dib);
-        ::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-        ::GdiFlush();
-        shot = Bitmap(width, height);
-        const auto* pixels = static_cast<const std::uint32_t*>(bits);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) shot.SetPixel(x, y, pixels[y * width + x] & 0xFFFFFF);
-        ::SelectObject(memory, old);
-        ::DeleteObject(dib);
-    }
-    ::DeleteDC(memory);
+    if (!copy.Resize(width, height)) return shot;
+    const HDC screen = ::GetDC(nullptr);
+    ::BitBlt(copy.Dc(), 0, 0, width, height, screen, 0, 0, SRCCOPY);
     ::ReleaseDC(nullptr, screen);
+    const Bitmap& pixels = copy.Pixels();
+    shot = Bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) shot.SetPixel(x, y, pixels.Pixel(x, y) & 0xFFFFFF);
     return shot;
 }
 

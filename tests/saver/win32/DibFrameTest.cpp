@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gfx/win32/DibSection.h"
 #include "saver/win32/DibFrame.h"
 
 namespace tavones {
@@ -12,44 +13,19 @@ namespace {
 
 constexpr std::uint32_t Grey = 0x808080;
 
-// A window stand-in: a grey 32-bit DIB in a memory DC, read back directly.
+// A window stand-in: a grey DIB section, read back directly.
 class Screen {
 public:
-    Screen(int width, int height) : width_(width) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        dib_ = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        pixels_ = static_cast<std::uint32_t*>(bits);
-        for (int i = 0; i < width * height; ++i) pixels_[i] = Grey;
-        dc_ = ::CreateCompatibleDC(nullptr);
-        old_ = ::SelectObject(dc_, dib_);
+    Screen(int width, int height) {
+        section_.Resize(width, height);
+        section_.Pixels().Fill(Grey);
     }
-    ~Screen() {
-        ::SelectObject(dc_, old_);
-        ::DeleteObject(dib_);
-        ::DeleteDC(dc_);
-    }
-    Screen(const Screen&) = delete;
-    Screen& operator=(const Screen&) = delete;
 
-    HDC Dc() const { return dc_; }
-    std::uint32_t At(int x, int y) const {
-        ::GdiFlush();
-        return pixels_[y * width_ + x] & 0xFFFFFF;
-    }
+    HDC Dc() const { return section_.Dc(); }
+    std::uint32_t At(int x, int y) { return section_.Pixels().Pixel(x, y) & 0xFFFFFF; }
 
 private:
-    int width_;
-    HBITMAP dib_ = nullptr;
-    std::uint32_t* pixels_ = nullptr;
-    HDC dc_ = nullptr;
-    HGDIOBJ old_ = nullptr;
+    DibSection section_;
 };
 
 TEST(DibFrameTest, ShowsOnlyTheChangedRectanglesAtTheirPlaceOrAllStretched) {
