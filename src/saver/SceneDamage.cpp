@@ -64,7 +64,15 @@ Rect SceneDamage::TileRect(int tile) const {
             std::min((row + 1) * TileSize, height_)};
 }
 
-Rect SceneDamage::TileChange(int tile) const {
+bool SceneDamage::SameOp(std::uint32_t i, std::uint32_t j) {
+    if (comparedWith_[i] != j + 1) {
+        comparedWith_[i] = j + 1;
+        sameAs_[i] = frames_[current_].Ops[i] == frames_[current_ ^ 1].Ops[j] ? 1 : 0;
+    }
+    return sameAs_[i] != 0;
+}
+
+Rect SceneDamage::TileChange(int tile) {
     const Frame& now = frames_[current_];
     const Frame& last = frames_[current_ ^ 1];
     const auto t = static_cast<std::size_t>(tile);
@@ -86,11 +94,10 @@ Rect SceneDamage::TileChange(int tile) const {
         // Lists of one length: a pixel outside the boxes of the operations
         // that differ meets the same operations in the same order in both.
         for (std::uint32_t k = 0; k < n; ++k) {
-            const DrawOp& a = now.Ops[now.Entries[now.Start[t] + k]];
-            const DrawOp& b = last.Ops[last.Entries[last.Start[t] + k]];
-            if (a == b) continue;
-            add(a.Box);
-            add(b.Box);
+            const std::uint32_t i = now.Entries[now.Start[t] + k], j = last.Entries[last.Start[t] + k];
+            if (SameOp(i, j)) continue;
+            add(now.Ops[i].Box);
+            add(last.Ops[j].Box);
         }
     }
     if (!any) return {};
@@ -111,6 +118,8 @@ const std::vector<Rect>& SceneDamage::FinishFrame() {
     }
     dirty_.Clear();
     parts_.clear();
+    comparedWith_.assign(now.Ops.size(), 0);
+    sameAs_.resize(now.Ops.size());
     for (int t = 0; t < columns_ * rows_; ++t) {
         if (now.Start[t + 1] == now.Start[t] && last.Start[t + 1] == last.Start[t]) continue;
         const Rect r = TileChange(t);
@@ -153,6 +162,13 @@ void SceneDamage::OpsMeeting(const Rect& rect, std::vector<std::uint32_t>& out) 
         }
     }
     std::sort(out.begin(), out.end());
+}
+
+std::span<const std::uint32_t> SceneDamage::TileOps(int column, int row) const {
+    const Frame& now = frames_[current_];
+    const auto t = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_ || t + 1 >= now.Start.size()) return {};
+    return {now.Entries.data() + now.Start[t], now.Start[t + 1] - now.Start[t]};
 }
 
 bool SceneDamage::Occupancy(std::vector<std::uint8_t>& out) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "gfx/DrawOp.h"
@@ -40,6 +41,9 @@ public:
     // whose boxes meet `rect`, in drawing order.
     const std::vector<DrawOp>& Ops() const { return frames_[current_].Ops; }
     void OpsMeeting(const Rect& rect, std::vector<std::uint32_t>& out);
+    // The indexes of the frame's operations whose boxes meet tile (column,
+    // row), in drawing order (after FinishFrame).
+    std::span<const std::uint32_t> TileOps(int column, int row) const;
 
     // Per tile, row by row, of the frame (after FinishFrame): 1 where an
     // operation reaches it, 0 where the tile is background only. False, and
@@ -63,7 +67,11 @@ private:
     // The part of a tile whose pixels may differ from the last frame's:
     // empty when its lists are equal, else the boxes of the operations that
     // differ, or of all of both lists when they differ in length.
-    Rect TileChange(int tile) const;
+    Rect TileChange(int tile);
+    // Whether operation `i` of this frame equals operation `j` of the last.
+    // An operation reaches several tiles and meets the same counterpart in
+    // each: the answer is kept for the frame.
+    bool SameOp(std::uint32_t i, std::uint32_t j);
 
     int width_ = 0;
     int height_ = 0;
@@ -76,6 +84,8 @@ private:
     TileGrid dirty_;
     std::vector<Rect> rects_;
     std::vector<Rect> parts_;  // dirty parts of tiles, joined along rows
+    std::vector<std::uint32_t> comparedWith_;  // per operation: 1 + the last one it was compared with, or 0
+    std::vector<std::uint8_t> sameAs_;          // per operation: whether that comparison found them equal
     std::vector<std::uint32_t> seen_;  // per operation: the last query that listed it
     std::uint32_t query_ = 0;
 };

@@ -243,7 +243,7 @@ void SceneRenderer::DrawChanges(Canvas& canvas, SaverRun& run) {
             --first;
         }
         if (first == 0) {
-            canvas.FillRect(rect);
+            FillUncovered(canvas, rect);
         } else {
             --first;
         }
@@ -255,6 +255,39 @@ void SceneRenderer::DrawChanges(Canvas& canvas, SaverRun& run) {
         // rectangles one copy of everything is cheaper.
         pending_.insert(pending_.end(), dirty.begin(), dirty.end());
         if (pending_.size() > 4096) pendingAll_ = true;
+    }
+}
+
+void SceneRenderer::FillUncovered(Canvas& canvas, const Rect& rect) const {
+    const std::vector<DrawOp>& ops = damage_.Ops();
+    const int size = SceneDamage::TileSize;
+    const int c0 = rect.Left / size, c1 = (rect.Right + size - 1) / size;
+    const int r0 = rect.Top / size, r1 = (rect.Bottom + size - 1) / size;
+    for (int row = r0; row < r1; ++row) {
+        const int top = std::max(rect.Top, row * size), bottom = std::min(rect.Bottom, (row + 1) * size);
+        // Tiles that need the background are filled in runs along the row.
+        int runLeft = -1;
+        for (int column = c0; column <= c1; ++column) {
+            const int left = column < c1 ? std::max(rect.Left, column * size) : rect.Right;
+            bool covered = true;
+            if (column < c1) {
+                const Rect part{left, top, std::min(rect.Right, (column + 1) * size), bottom};
+                covered = false;
+                for (const std::uint32_t i : damage_.TileOps(column, row)) {
+                    const DrawOp& op = ops[i];
+                    if (op.Box.Left <= part.Left && op.Box.Top <= part.Top && op.Box.Right >= part.Right &&
+                        op.Box.Bottom >= part.Bottom && canvas.PaintsWholeBox(op)) {
+                        covered = true;
+                        break;
+                    }
+                }
+            }
+            if (!covered && runLeft < 0) runLeft = left;
+            if (covered && runLeft >= 0) {
+                canvas.FillRect({runLeft, top, left, bottom});
+                runLeft = -1;
+            }
+        }
     }
 }
 

@@ -154,6 +154,10 @@ private:
     // Records the frame, compares it with the last one and draws what
     // differs into the scene buffer.
     void DrawChanges(Canvas& canvas, SaverRun& run);
+    // Fills with the brush the parts of `rect` that no single recorded
+    // operation paints whole: beneath a cell's picture or a mark the
+    // background would be overwritten at once.
+    void FillUncovered(Canvas& canvas, const Rect& rect) const;
     // The scroll pairs as pieces.
     void UpdatePieces();
     // The scene shifted into `target` as the scroll pairs copy it.
