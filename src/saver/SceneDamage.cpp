@@ -58,21 +58,69 @@ void SceneDamage::Index(Frame& frame) {
     frame.Start[tiles] = static_cast<std::uint32_t>(frame.Entries.size());
 }
 
+namespace {
+
+// Where and what an operation draws, for finding the last frame's operation
+// at the same place; equal keys still need the operations compared.
+std::uint64_t PlaceKey(const DrawOp& op) {
+    auto word = [](int a, int b) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+    };
+    std::uint64_t h = word(op.Box.Left, op.Box.Top) * 0x9E3779B97F4A7C15u;
+    h ^= (word(op.Box.Right, op.Box.Bottom) + static_cast<std::uint64_t>(op.kind)) * 0xC2B2AE3D27D4EB4Fu;
+    return h ^ (h >> 31);
+}
+
+}  // namespace
+
+void SceneDamage::MatchOps() {
+    const std::vector<DrawOp>& now = frames_[current_].Ops;
+    const std::vector<DrawOp>& last = frames_[current_ ^ 1].Ops;
+    match_.assign(now.size(), 0);
+    std::size_t capacity = 16;
+    while (capacity < 2 * last.size()) capacity *= 2;
+    const std::size_t mask = capacity - 1;
+    placeSlots_.assign(capacity, 0);
+    placeKeys_.resize(capacity);
+    // The first operation at a place is the one found.
+    for (std::size_t j = 0; j < last.size(); ++j) {
+        const std::uint64_t key = PlaceKey(last[j]);
+        for (std::size_t s = key & mask;; s = (s + 1) & mask) {
+            if (placeSlots_[s] == 0) {
+                placeSlots_[s] = static_cast<std::uint32_t>(j + 1);
+                placeKeys_[s] = key;
+                break;
+            }
+            if (placeKeys_[s] == key) break;
+        }
+    }
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const DrawOp& op = now[i];
+        if (j < last.size() && op == last[j]) {
+            match_[i] = static_cast<std::uint32_t>(++j);
+            continue;
+        }
+        const std::uint64_t key = PlaceKey(op);
+        for (std::size_t s = key & mask; placeSlots_[s] != 0; s = (s + 1) & mask) {
+            if (placeKeys_[s] != key) continue;
+            const std::size_t k = placeSlots_[s] - 1;
+            if (last[k] == op) match_[i] = static_cast<std::uint32_t>(k + 1);
+            break;
+        }
+        // Unmatched, it most likely stands where the last frame's next one
+        // stood (a number that changed, a creature that moved).
+        j = match_[i] != 0 ? match_[i] : j + 1;
+    }
+}
+
 Rect SceneDamage::TileRect(int tile) const {
     const int column = tile % columns_, row = tile / columns_;
     return {column * TileSize, row * TileSize, std::min((column + 1) * TileSize, width_),
             std::min((row + 1) * TileSize, height_)};
 }
 
-bool SceneDamage::SameOp(std::uint32_t i, std::uint32_t j) {
-    if (comparedWith_[i] != j + 1) {
-        comparedWith_[i] = j + 1;
-        sameAs_[i] = frames_[current_].Ops[i] == frames_[current_ ^ 1].Ops[j] ? 1 : 0;
-    }
-    return sameAs_[i] != 0;
-}
-
-Rect SceneDamage::TileChange(int tile) {
+Rect SceneDamage::TileChange(int tile) const {
     const Frame& now = frames_[current_];
     const Frame& last = frames_[current_ ^ 1];
     const auto t = static_cast<std::size_t>(tile);
@@ -95,7 +143,7 @@ Rect SceneDamage::TileChange(int tile) {
         // that differ meets the same operations in the same order in both.
         for (std::uint32_t k = 0; k < n; ++k) {
             const std::uint32_t i = now.Entries[now.Start[t] + k], j = last.Entries[last.Start[t] + k];
-            if (SameOp(i, j)) continue;
+            if (match_[i] == j + 1) continue;
             add(now.Ops[i].Box);
             add(last.Ops[j].Box);
         }
@@ -118,8 +166,7 @@ const std::vector<Rect>& SceneDamage::FinishFrame() {
     }
     dirty_.Clear();
     parts_.clear();
-    comparedWith_.assign(now.Ops.size(), 0);
-    sameAs_.resize(now.Ops.size());
+    MatchOps();
     for (int t = 0; t < columns_ * rows_; ++t) {
         if (now.Start[t + 1] == now.Start[t] && last.Start[t + 1] == last.Start[t]) continue;
         const Rect r = TileChange(t);

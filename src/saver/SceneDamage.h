@@ -67,11 +67,13 @@ private:
     // The part of a tile whose pixels may differ from the last frame's:
     // empty when its lists are equal, else the boxes of the operations that
     // differ, or of all of both lists when they differ in length.
-    Rect TileChange(int tile);
-    // Whether operation `i` of this frame equals operation `j` of the last.
-    // An operation reaches several tiles and meets the same counterpart in
-    // each: the answer is kept for the frame.
-    bool SameOp(std::uint32_t i, std::uint32_t j);
+    Rect TileChange(int tile) const;
+    // Pairs each operation of this frame with an equal one of the last
+    // (match_). Both lists mostly run in the same order, so they are read
+    // side by side, each operation once and in memory order; where they part
+    // (a birth, a death) the last frame's operation drawn at the same place
+    // is looked up.
+    void MatchOps();
 
     int width_ = 0;
     int height_ = 0;
@@ -84,8 +86,10 @@ private:
     TileGrid dirty_;
     std::vector<Rect> rects_;
     std::vector<Rect> parts_;  // dirty parts of tiles, joined along rows
-    std::vector<std::uint32_t> comparedWith_;  // per operation: 1 + the last one it was compared with, or 0
-    std::vector<std::uint8_t> sameAs_;          // per operation: whether that comparison found them equal
+    std::vector<std::uint32_t> match_;  // per operation: 1 + the index of an equal one of the last frame, or 0
+    // The last frame's operations by place (open addressing): 1 + index, or 0.
+    std::vector<std::uint32_t> placeSlots_;
+    std::vector<std::uint64_t> placeKeys_;
     std::vector<std::uint32_t> seen_;  // per operation: the last query that listed it
     std::uint32_t query_ = 0;
 };
