@@ -3,6 +3,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <xcb/shm.h>
@@ -42,7 +43,10 @@ bool MatchesOurPixels(xcb_connection_t* connection, std::uint8_t depth, xcb_visu
 
 std::unique_ptr<SharedScene> SharedScene::Open() {
     auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    return OnConnection(x11 != nullptr ? x11->connection() : nullptr);
+}
+
+std::unique_ptr<SharedScene> SharedScene::OnConnection(xcb_connection_t* connection) {
     if (connection == nullptr || xcb_connection_has_error(connection) != 0) return nullptr;
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
     if (extension == nullptr || extension->present == 0) return nullptr;
@@ -119,22 +123,59 @@ bool SharedScene::CanShow(std::uint32_t window) {
 
 void SharedScene::Show(std::uint32_t window, const std::vector<SceneBlit>& blits) {
     if (!CanShow(window)) return;
+    // One request per changed part costs the server more than the copying
+    // (a frame has hundreds of small parts: energy numbers); one image per
+    // move of the scroll, clipped to its parts, copies the same pixels.
+    for (std::size_t g = 0; g < groupCount_; ++g) groups_[g].Rects.clear();
+    groupCount_ = 0;
     for (const SceneBlit& b : blits) {
         const Rect& r = b.Dest;
         const int sourceLeft = r.Left - b.Dx, sourceTop = r.Top - b.Dy;
         if (r.Right <= r.Left || r.Bottom <= r.Top || sourceLeft < 0 || sourceTop < 0 ||
             sourceLeft + (r.Right - r.Left) > width_ || sourceTop + (r.Bottom - r.Top) > height_)
             continue;
-        xcb_shm_put_image(connection_, window, gc_, static_cast<std::uint16_t>(width_),
-                          static_cast<std::uint16_t>(height_), static_cast<std::uint16_t>(sourceLeft),
-                          static_cast<std::uint16_t>(sourceTop), static_cast<std::uint16_t>(r.Right - r.Left),
-                          static_cast<std::uint16_t>(r.Bottom - r.Top), static_cast<std::int16_t>(r.Left),
-                          static_cast<std::int16_t>(r.Top), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
+        std::size_t g = 0;
+        while (g < groupCount_ && (groups_[g].Dx != b.Dx || groups_[g].Dy != b.Dy)) ++g;
+        if (g == groupCount_) {
+            if (groups_.size() == groupCount_) groups_.emplace_back();
+            groups_[g].Dx = b.Dx;
+            groups_[g].Dy = b.Dy;
+            ++groupCount_;
+        }
+        groups_[g].Rects.push_back({static_cast<std::int16_t>(r.Left), static_cast<std::int16_t>(r.Top),
+                                    static_cast<std::uint16_t>(r.Right - r.Left),
+                                    static_cast<std::uint16_t>(r.Bottom - r.Top)});
     }
+    for (std::size_t g = 0; g < groupCount_; ++g) PutClipped(groups_[g]);
     // A reply comes only once every request before it has been carried out.
     if (pending_) xcb_discard_reply(connection_, pending_->sequence);
     pending_ = xcb_get_input_focus(connection_);
     xcb_flush(connection_);
+}
+
+void SharedScene::PutClipped(const MoveGroup& group) {
+    // A request stays well below the core protocol's 256 KiB.
+    constexpr std::size_t MaxRects = 4096;
+    for (std::size_t first = 0; first < group.Rects.size(); first += MaxRects) {
+        const std::size_t count = std::min(MaxRects, group.Rects.size() - first);
+        const xcb_rectangle_t* rects = group.Rects.data() + first;
+        int left = rects[0].x, top = rects[0].y;
+        int right = left + rects[0].width, bottom = top + rects[0].height;
+        for (std::size_t i = 1; i < count; ++i) {
+            left = std::min<int>(left, rects[i].x);
+            top = std::min<int>(top, rects[i].y);
+            right = std::max(right, rects[i].x + rects[i].width);
+            bottom = std::max(bottom, rects[i].y + rects[i].height);
+        }
+        // Each part's source lies within the buffer, so their bounding box's does.
+        xcb_set_clip_rectangles(connection_, XCB_CLIP_ORDERING_UNSORTED, gc_, 0, 0,
+                                static_cast<std::uint32_t>(count), rects);
+        xcb_shm_put_image(connection_, window_, gc_, static_cast<std::uint16_t>(width_),
+                          static_cast<std::uint16_t>(height_), static_cast<std::uint16_t>(left - group.Dx),
+                          static_cast<std::uint16_t>(top - group.Dy), static_cast<std::uint16_t>(right - left),
+                          static_cast<std::uint16_t>(bottom - top), static_cast<std::int16_t>(left),
+                          static_cast<std::int16_t>(top), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
+    }
 }
 
 void SharedScene::WaitShown() {

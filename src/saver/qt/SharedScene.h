@@ -25,6 +25,8 @@ class SharedScene final : public SceneMemory {
 public:
     // None without an X connection or the extension.
     static std::unique_ptr<SharedScene> Open();
+    // The same on a connection the caller keeps open while the scene lives.
+    static std::unique_ptr<SharedScene> OnConnection(xcb_connection_t* connection);
     ~SharedScene() override;
     SharedScene(const SharedScene&) = delete;
     SharedScene& operator=(const SharedScene&) = delete;
@@ -35,7 +37,9 @@ public:
     // red, green and blue where our words hold them).
     bool CanShow(std::uint32_t window);
     // Has the server copy `blits` out of the scene buffer into `window`.
-    // Returns at once; the buffer must not change until WaitShown.
+    // Blits of different moves must not overlap (each shows a part of the
+    // scroll of its own). Returns at once; the buffer must not change until
+    // WaitShown.
     void Show(std::uint32_t window, const std::vector<SceneBlit>& blits);
     // Returns once the server has read what Show handed it.
     void WaitShown();
@@ -44,7 +48,16 @@ private:
     explicit SharedScene(xcb_connection_t* connection);
     void Release();
 
+    // The rectangles of one move, sent as the clip of one image.
+    struct MoveGroup {
+        int Dx = 0, Dy = 0;
+        std::vector<xcb_rectangle_t> Rects;
+    };
+    void PutClipped(const MoveGroup& group);
+
     xcb_connection_t* connection_;
+    std::vector<MoveGroup> groups_;  // kept between frames, so showing allocates nothing
+    std::size_t groupCount_ = 0;
     std::uint32_t segment_ = 0;  // 0: none attached
     void* memory_ = nullptr;
     int width_ = 0, height_ = 0;
