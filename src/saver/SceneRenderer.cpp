@@ -353,15 +353,23 @@ void SceneRenderer::PlanTargetArea(int width, int height, const Rect& area, std:
 void SceneRenderer::MarkShown(const std::vector<std::uint8_t>& occupancy, const std::vector<Piece>& pieces) {
     const int columns = damage_.Columns();
     const int size = SceneDamage::TileSize;
-    for (std::size_t t = 0; t < occupancy.size(); ++t) {
-        if (occupancy[t] == 0) continue;
-        const int column = static_cast<int>(t % static_cast<std::size_t>(columns));
-        const int row = static_cast<int>(t / static_cast<std::size_t>(columns));
-        const Rect tile{column * size, row * size, std::min((column + 1) * size, layout_.SceneWidth),
-                        std::min((row + 1) * size, layout_.SceneHeight)};
-        for (const Piece& p : pieces) {
-            targetTiles_.Mark({std::max(tile.Left + p.Dx, p.Dest.Left), std::max(tile.Top + p.Dy, p.Dest.Top),
-                               std::min(tile.Right + p.Dx, p.Dest.Right), std::min(tile.Bottom + p.Dy, p.Dest.Bottom)});
+    if (columns <= 0) return;
+    const std::uint8_t* const first = occupancy.data();
+    for (std::size_t rowStart = 0; rowStart < occupancy.size(); rowStart += static_cast<std::size_t>(columns)) {
+        const std::uint8_t* const end = first + rowStart + static_cast<std::size_t>(columns);
+        const int row = static_cast<int>(rowStart / static_cast<std::size_t>(columns));
+        // Each run of occupied tiles along the row is marked as one box.
+        for (const std::uint8_t* run = std::find(first + rowStart, end, 1); run != end;) {
+            const std::uint8_t* const runEnd = std::find(run, end, 0);
+            const int c0 = static_cast<int>(run - first - static_cast<std::ptrdiff_t>(rowStart));
+            const int c1 = static_cast<int>(runEnd - first - static_cast<std::ptrdiff_t>(rowStart));
+            const Rect box{c0 * size, row * size, std::min(c1 * size, layout_.SceneWidth),
+                           std::min((row + 1) * size, layout_.SceneHeight)};
+            for (const Piece& p : pieces) {
+                targetTiles_.Mark({std::max(box.Left + p.Dx, p.Dest.Left), std::max(box.Top + p.Dy, p.Dest.Top),
+                                   std::min(box.Right + p.Dx, p.Dest.Right), std::min(box.Bottom + p.Dy, p.Dest.Bottom)});
+            }
+            run = runEnd == end ? end : std::find(runEnd, end, 1);
         }
     }
 }
