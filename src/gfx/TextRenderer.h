@@ -34,6 +34,22 @@ public:
         const int h = TextHeight(style, size);
         return {-h, -h, TextWidth(style, size, utf8) + h, 2 * h};
     }
+    // The pixels where DrawText of `a` and of `b` at the same place may
+    // differ, relative to the line box (empty when nowhere): a number that
+    // counts down by one changes its last digit only. This default takes
+    // both texts' ink boxes.
+    virtual Rect DifferenceBox(FontStyle style, int size, std::string_view a, std::string_view b) {
+        return UnionOf(InkBox(style, size, a), InkBox(style, size, b));
+    }
+
+protected:
+    // The smallest box holding both; an empty box adds nothing.
+    static Rect UnionOf(const Rect& a, const Rect& b) {
+        if (a.Right <= a.Left || a.Bottom <= a.Top) return b;
+        if (b.Right <= b.Left || b.Bottom <= b.Top) return a;
+        return {a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top,
+                a.Right > b.Right ? a.Right : b.Right, a.Bottom > b.Bottom ? a.Bottom : b.Bottom};
+    }
 };
 
 }  // namespace tavones

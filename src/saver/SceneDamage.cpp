@@ -1,6 +1,9 @@
 #include "saver/SceneDamage.h"
 
 #include <algorithm>
+#include <climits>
+
+#include "gfx/TextRenderer.h"
 
 namespace tavones {
 
@@ -114,6 +117,45 @@ void SceneDamage::MatchOps() {
     }
 }
 
+Rect SceneDamage::ChangedBox(const DrawOp& now, const DrawOp& last) const {
+    const Rect both{std::min(now.Box.Left, last.Box.Left), std::min(now.Box.Top, last.Box.Top),
+                    std::max(now.Box.Right, last.Box.Right), std::max(now.Box.Bottom, last.Box.Bottom)};
+    // Texts of one font, ink and background at one place: their common
+    // glyphs draw the same pixels in both frames, and so does the background
+    // both boxes share.
+    const bool sameTextPlace = text_ != nullptr && now.kind == DrawOp::Kind::Text &&
+                               last.kind == DrawOp::Kind::Text && now.Dest.Left == last.Dest.Left &&
+                               now.Dest.Top == last.Dest.Top && now.Style == last.Style && now.Size == last.Size &&
+                               now.HasInk == last.HasInk && now.HasBack == last.HasBack &&
+                               (!now.HasInk || now.Pixel == last.Pixel) && (!now.HasBack || now.Back == last.Back);
+    if (!sameTextPlace) return both;
+    long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
+    auto add = [&](long long l, long long t, long long r, long long b) {
+        if (r <= l || b <= t) return;
+        left = std::min(left, l);
+        top = std::min(top, t);
+        right = std::max(right, r);
+        bottom = std::max(bottom, b);
+    };
+    const long long x = now.Dest.Left, y = now.Dest.Top;
+    if (now.HasInk) {
+        const Rect d = text_->DifferenceBox(now.Style, now.Size, now.Text, last.Text);
+        add(x + d.Left, y + d.Top, x + d.Right, y + d.Bottom);
+    }
+    if (now.HasBack) {
+        // Where one background box reaches past the other.
+        const long long a = text_->TextWidth(now.Style, now.Size, now.Text);
+        const long long b = text_->TextWidth(last.Style, last.Size, last.Text);
+        add(x + std::min(a, b), y, x + std::max(a, b), y + text_->TextHeight(now.Style, now.Size));
+    }
+    if (right <= left || bottom <= top) return {};
+    auto within = [](long long v, int low, int high) {
+        return static_cast<int>(std::clamp(v, static_cast<long long>(low), static_cast<long long>(high)));
+    };
+    return {within(left, both.Left, both.Right), within(top, both.Top, both.Bottom),
+            within(right, both.Left, both.Right), within(bottom, both.Top, both.Bottom)};
+}
+
 Rect SceneDamage::TileRect(int tile) const {
     const int column = tile % columns_, row = tile / columns_;
     return {column * TileSize, row * TileSize, std::min((column + 1) * TileSize, width_),
@@ -144,8 +186,8 @@ Rect SceneDamage::TileChange(int tile) const {
         for (std::uint32_t k = 0; k < n; ++k) {
             const std::uint32_t i = now.Entries[now.Start[t] + k], j = last.Entries[last.Start[t] + k];
             if (match_[i] == j + 1) continue;
-            add(now.Ops[i].Box);
-            add(last.Ops[j].Box);
+            const Rect box = ChangedBox(now.Ops[i], last.Ops[j]);
+            if (box.Right > box.Left && box.Bottom > box.Top) add(box);
         }
     }
     if (!any) return {};

@@ -10,6 +10,8 @@
 
 namespace tavones {
 
+class TextRenderer;
+
 // What one frame of the scene changes against the frame before it. Each
 // frame's drawing is recorded (DrawOp) and sorted into square tiles by the
 // boxes of pixels the operations may change. A tile's pixels follow from the
@@ -25,6 +27,9 @@ public:
 
     // A scene of this size; the next frame is dirty everywhere.
     void Reset(int width, int height);
+    // The renderer the frames' text is drawn with (may be null): a text that
+    // changed at its place is dirty only where its glyphs differ.
+    void SetText(TextRenderer* text) { text_ = text; }
     // The next frame is dirty everywhere (new colours, pictures, a buffer
     // whose pixels are unknown).
     void MarkAll() { all_ = true; }
@@ -74,7 +79,11 @@ private:
     // (a birth, a death) the last frame's operation drawn at the same place
     // is looked up.
     void MatchOps();
+    // The box where this frame's `now` may differ from the last frame's
+    // `last`, at the same place in a tile's list.
+    Rect ChangedBox(const DrawOp& now, const DrawOp& last) const;
 
+    TextRenderer* text_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     int columns_ = 0;

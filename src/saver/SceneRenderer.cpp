@@ -26,6 +26,7 @@ SceneRenderer::SceneRenderer(Settings& settings, const ImageList& pictures, Mill
       preview_(preview),
       overlays_(clock, timeOfDay) {
     marks_.CreateMarkBitmaps();
+    damage_.SetText(text);
 }
 
 SceneRenderer::~SceneRenderer() { marks_.FreeMarkBitmaps(); }

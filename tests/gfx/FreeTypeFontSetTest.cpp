@@ -84,6 +84,45 @@ TEST_F(FreeTypeFontSetTest, SteadyFramesRasteriseNothingNew) {
     EXPECT_EQ(fonts.CachedGlyphCount(), cached);
 }
 
+TEST_F(FreeTypeFontSetTest, TwoTextsDifferOnlyWithinTheirDifferenceBox) {
+    // Drawn at one place over one background: every pixel where the two
+    // drawings differ lies in the box, and a changed last digit leaves the
+    // digits before it out.
+    const struct {
+        const char* A;
+        const char* B;
+        bool Narrow;  // the box leaves out the first glyph's ink
+    } cases[] = {
+        {"250", "251", true},     {"250", "249", true},          {"1000", "999", false},
+        {"Iteration 99", "Iteration 100", true}, {"42", "42", true}, {"\xFF" "1", "\xFE" "1", true},
+        {"", "7", false},
+    };
+    constexpr int X = 20, Y = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.A) + " / " + c.B);
+        Bitmap a(200, 40), b(200, 40);
+        for (Bitmap* target : {&a, &b}) {
+            target->Fill(Black);
+            Canvas canvas(*target, &fonts);
+            canvas.SetBrushColor(clNone);
+            canvas.SetFontColor(clAqua);
+            canvas.TextOut(X, Y, target == &a ? c.A : c.B);
+        }
+        const Rect box = fonts.DifferenceBox(FontStyle::Regular, 8, c.A, c.B);
+        int outside = 0;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.Row(y)[x] != b.Row(y)[x] &&
+                    !(x >= X + box.Left && x < X + box.Right && y >= Y + box.Top && y < Y + box.Bottom))
+                    ++outside;
+        EXPECT_EQ(outside, 0);
+        if (c.Narrow && box.Right > box.Left) {
+            EXPECT_GT(box.Left, fonts.InkBox(FontStyle::Regular, 8, c.A).Left);
+        }
+    }
+    EXPECT_EQ(fonts.DifferenceBox(FontStyle::Regular, 8, "42", "42"), Rect{});
+}
+
 TEST_F(FreeTypeFontSetTest, HostileTextAndPlacesAreSafe) {
     Bitmap b(40, 20);
     Canvas canvas(b, &fonts);

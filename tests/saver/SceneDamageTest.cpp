@@ -4,8 +4,11 @@
 // and a tile whose other drawing stays is left alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "gfx/TextRenderer.h"
 #include "saver/SceneDamage.h"
 
 namespace tavones {
@@ -43,6 +46,54 @@ TEST(SceneDamage, OnlyTheBoxesOfWhatChangedAreDirty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(Dirty(c.First, c.Second), c.Expected);
+    }
+}
+
+// Six pixels a character, 13 a line; texts that begin alike differ from
+// their first differing character on.
+struct CharacterCells final : TextRenderer {
+    int TextWidth(FontStyle, int, std::string_view utf8) override { return 6 * static_cast<int>(utf8.size()); }
+    int TextHeight(FontStyle, int) override { return 13; }
+    void DrawText(Bitmap&, int, int, FontStyle, int, std::uint32_t, std::string_view) override {}
+    Rect DifferenceBox(FontStyle, int, std::string_view a, std::string_view b) override {
+        std::size_t k = 0;
+        while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+        const std::size_t n = std::max(a.size(), b.size());
+        return k == n ? Rect{} : Rect{6 * static_cast<int>(k), 0, 6 * static_cast<int>(n), 13};
+    }
+};
+
+DrawOp Text(int x, int y, std::string text, std::uint32_t ink, bool back) {
+    const int width = 6 * static_cast<int>(text.size());
+    return {.kind = DrawOp::Kind::Text, .Box = {x, y, x + width, y + 13}, .Dest = {x, y, 0, 0}, .Pixel = ink,
+            .HasInk = true, .HasBack = back, .Text = std::move(text)};
+}
+
+TEST(SceneDamage, AChangedTextAtItsPlaceIsDirtyOnlyWhereItDiffers) {
+    struct Case {
+        const char* Name;
+        DrawOp First, Second;
+        std::vector<Rect> Expected;
+    } cases[] = {
+        {"the last digit counts down", Text(10, 17, "250", 1, false), Text(10, 17, "249", 1, false),
+         {{16, 17, 28, 30}}},
+        {"a digit more, over a background", Text(10, 17, "99", 1, true), Text(10, 17, "100", 1, true),
+         {{10, 17, 28, 30}}},
+        {"a background box grows past the same digits", Text(10, 17, "12", 1, true),
+         Text(10, 17, "123", 1, true), {{22, 17, 28, 30}}},
+        {"another ink", Text(10, 17, "250", 1, false), Text(10, 17, "251", 2, false), {{10, 17, 28, 30}}},
+        {"another place", Text(10, 17, "250", 1, false), Text(12, 17, "251", 1, false), {{10, 17, 30, 30}}},
+    };
+    CharacterCells text;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SceneDamage damage;
+        damage.SetText(&text);
+        damage.Reset(64, 48);
+        damage.BeginFrame() = {c.First};
+        damage.FinishFrame();
+        damage.BeginFrame() = {c.Second};
+        EXPECT_EQ(damage.FinishFrame(), c.Expected);
     }
 }
 

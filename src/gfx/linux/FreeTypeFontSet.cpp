@@ -271,11 +271,28 @@ int FreeTypeFontSet::TextHeight(FontStyle style, int size) {
 }
 
 Rect FreeTypeFontSet::InkBox(FontStyle style, int size, std::string_view utf8) {
+    return InkFrom(style, PixelSize(size), utf8, 0, 0);
+}
+
+Rect FreeTypeFontSet::DifferenceBox(FontStyle style, int size, std::string_view a, std::string_view b) {
     const int pixels = PixelSize(size);
-    const long long baseline = impl_->GetMetrics(style, pixels).Ascent;
+    std::size_t pa = 0, pb = 0;
     long long pen = 0;
+    while (pa < a.size() && pb < b.size()) {
+        std::size_t na = pa, nb = pb;
+        const char32_t ca = DecodeUtf8(a, na);
+        if (ca != DecodeUtf8(b, nb)) break;
+        pen += impl_->GetGlyph(style, pixels, ca).Advance;
+        pa = na;
+        pb = nb;
+    }
+    return UnionOf(InkFrom(style, pixels, a, pa, pen), InkFrom(style, pixels, b, pb, pen));
+}
+
+Rect FreeTypeFontSet::InkFrom(FontStyle style, int pixels, std::string_view utf8, std::size_t pos, long long pen) {
+    const long long baseline = impl_->GetMetrics(style, pixels).Ascent;
     long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
-    for (std::size_t pos = 0; pos < utf8.size();) {
+    while (pos < utf8.size()) {
         const Glyph& g = impl_->GetGlyph(style, pixels, DecodeUtf8(utf8, pos));
         if (!g.Coverage.empty()) {
             left = std::min(left, pen + g.Left);

@@ -37,6 +37,9 @@ public:
     void DrawText(Bitmap& target, int x, int y, FontStyle style, int size, std::uint32_t pixel,
                   std::string_view utf8) override;
     Rect InkBox(FontStyle style, int size, std::string_view utf8) override;
+    // Glyphs both texts begin with sit at the same pens and draw alike: only
+    // the ink of the rest of each can differ.
+    Rect DifferenceBox(FontStyle style, int size, std::string_view a, std::string_view b) override;
 
     // The files in use, for messages.
     const std::string& RegularFile() const;
@@ -48,6 +51,10 @@ public:
     static int PixelSize(int size);
 
 private:
+    // The ink of the glyphs from byte `pos` of the text on, the first at pen
+    // position `pen`.
+    Rect InkFrom(FontStyle style, int pixels, std::string_view utf8, std::size_t pos, long long pen);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
