@@ -280,15 +280,27 @@ void Canvas::Replay(const DrawOp& op) {
     }
 }
 
-bool Canvas::PaintsWholeBox(const DrawOp& op) const {
+Rect Canvas::OpaqueBox(const DrawOp& op) {
     switch (op.kind) {
         case DrawOp::Kind::Fill:
-            return true;
+            return op.Box;
         case DrawOp::Kind::Copy:
-            return op.From != nullptr && op.From != &target_ && op.Source.Left >= 0 && op.Source.Top >= 0 &&
-                   op.Source.Right <= op.From->Width() && op.Source.Bottom <= op.From->Height();
+            if (op.From != nullptr && op.From != &target_ && op.Source.Left >= 0 && op.Source.Top >= 0 &&
+                op.Source.Right <= op.From->Width() && op.Source.Bottom <= op.From->Height())
+                return op.Box;
+            return {};
+        case DrawOp::Kind::Text: {
+            // Glyphs reaching past the background box blend with what is there.
+            if (!op.HasBack || text_ == nullptr) return {};
+            const Int64 right = Int64{op.Dest.Left} + text_->TextWidth(op.Style, op.Size, op.Text);
+            const Int64 bottom = Int64{op.Dest.Top} + text_->TextHeight(op.Style, op.Size);
+            const Clip c = ClipTo(op.Box, op.Dest.Left, op.Dest.Top, right, bottom);
+            if (c.Empty()) return {};
+            return {static_cast<int>(c.Left), static_cast<int>(c.Top), static_cast<int>(c.Right),
+                    static_cast<int>(c.Bottom)};
+        }
         default:
-            return false;
+            return {};
     }
 }
 

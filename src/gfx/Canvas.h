@@ -54,11 +54,11 @@ public:
     // Draws a recorded operation within the clip: inside it, the pixels the
     // recorded call would have drawn.
     void Replay(const DrawOp& op);
-    // Whether replaying `op` sets every pixel of its box to values that do
-    // not depend on what was there (a fill, a plain copy from within its
-    // source other than this canvas's target): drawing before it is hidden
-    // there.
-    bool PaintsWholeBox(const DrawOp& op) const;
+    // The part of `op`'s box whose every pixel replaying it sets to values
+    // that do not depend on what was there (empty when none): all of a fill
+    // and of a plain copy from within its source other than this canvas's
+    // target, a text's background box. Drawing before it is hidden there.
+    Rect OpaqueBox(const DrawOp& op);
 
     // Fills the rectangle with the brush colour.
     void FillRect(const Rect& rect);

@@ -16,6 +16,14 @@
 #include "store/Settings.h"
 
 namespace tavones {
+namespace {
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
+           outer.Bottom >= inner.Bottom;
+}
+
+}  // namespace
 
 SceneRenderer::SceneRenderer(Settings& settings, const ImageList& pictures, MillisecondClock& clock,
                              TimeOfDaySource& timeOfDay, TextRenderer* text, bool preview)
@@ -238,8 +246,8 @@ void SceneRenderer::DrawChanges(Canvas& canvas, SaverRun& run) {
         std::size_t first = opIndexes_.size();
         while (first > 0) {
             const DrawOp& op = ops[opIndexes_[first - 1]];
-            if (canvas.PaintsWholeBox(op) && op.Box.Left <= rect.Left && op.Box.Top <= rect.Top &&
-                op.Box.Right >= rect.Right && op.Box.Bottom >= rect.Bottom)
+            if (op.Box.Left <= rect.Left && op.Box.Top <= rect.Top && op.Box.Right >= rect.Right &&
+                op.Box.Bottom >= rect.Bottom && Contains(canvas.OpaqueBox(op), rect))
                 break;
             --first;
         }
@@ -277,7 +285,7 @@ void SceneRenderer::FillUncovered(Canvas& canvas, const Rect& rect) const {
                 for (const std::uint32_t i : damage_.TileOps(column, row)) {
                     const DrawOp& op = ops[i];
                     if (op.Box.Left <= part.Left && op.Box.Top <= part.Top && op.Box.Right >= part.Right &&
-                        op.Box.Bottom >= part.Bottom && canvas.PaintsWholeBox(op)) {
+                        op.Box.Bottom >= part.Bottom && Contains(canvas.OpaqueBox(op), part)) {
                         covered = true;
                         break;
                     }

@@ -4,6 +4,7 @@
 // recorded box holds every pixel it changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
@@ -133,6 +134,31 @@ TEST(CanvasReplay, WithinAClipAReplayedOperationDrawsWhatTheOperationDraws) {
                         << clip.Bottom << "): pixel (" << x << ", " << y << ")";
                 }
             }
+        }
+
+        // Within an operation's opaque box its pixels do not depend on what
+        // was there: replayed over white, they are the same.
+        Bitmap white(W, H);
+        white.Fill(0xFFFFFFFFu);
+        Canvas w(white, &fonts);
+        for (const DrawOp& o : ops) w.Replay(o);
+        int opaquePixels = 0;
+        for (const DrawOp& o : ops) {
+            const Rect box = w.OpaqueBox(o);
+            for (int y = std::max(box.Top, 0); y < std::min(box.Bottom, H); ++y) {
+                for (int x = std::max(box.Left, 0); x < std::min(box.Right, W); ++x) {
+                    ++opaquePixels;
+                    ASSERT_EQ(white.Pixel(x, y), direct.Pixel(x, y)) << op.Name << ": (" << x << ", " << y << ")";
+                }
+            }
+        }
+        const std::string name = op.Name;
+        if (name == "fill" || name == "copy" || name == "copy past the edges" || name == "text with background") {
+            EXPECT_GT(opaquePixels, 0) << op.Name;
+        }
+        if (name == "stretch" || name == "keyed copy" || name.find("line") != std::string::npos ||
+            name == "bold text, ink only") {
+            EXPECT_EQ(opaquePixels, 0) << op.Name;
         }
     }
 }
