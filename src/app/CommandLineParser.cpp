@@ -433,7 +433,9 @@ std::string UsageText(const HostSystem& host) {
         "  /c, /c:WINDOW     open the settings dialog for the host\n"
         "  /s                run full screen\n"
         "  /p WINDOW         run as a preview inside WINDOW\n"
-        "  /a WINDOW         change the screen-saver password (does nothing on Linux)\n";
+        "  /a WINDOW         change the screen-saver password (";
+    text += host.PasswordChangeNote();
+    text += ")\n";
     if (host.HasDisplayOptions()) AddSection(text, "XScreenSaver and desktop:", {OptionScope::Display}, host);
     AddSection(text, "Options:", {OptionScope::AnyRun}, host);
     AddSection(text, "Runs without a window:", {OptionScope::WindowlessRun}, host);

@@ -31,6 +31,9 @@ public:
     // Whether --root, --window-id and --window (drawing into X11 windows
     // and an ordinary window) work on this system.
     virtual bool HasDisplayOptions() const = 0;
+    // Where /a (the password change) does something on this system, as
+    // --help says it.
+    virtual std::string_view PasswordChangeNote() const = 0;
     virtual FontSource& Fonts() = 0;
     virtual PngWriter& Png() = 0;
     // Where a settings file (--settings FILE) is kept.

@@ -359,6 +359,15 @@ TEST(UsageText, EveryOptionHasOneEntryWithItsHelp) {
     for (const auto& [name, found] : entries) ADD_FAILURE() << "the help lists " << name << ", which is no option";
 }
 
+TEST(UsageText, ThePasswordChangeSaysWhereItWorks) {
+    const std::unique_ptr<HostSystem> host = MakeHostSystem();
+    const std::string usage = UsageText(*host);
+    EXPECT_NE(usage.find("  /a WINDOW         change the screen-saver password (" +
+                         std::string(host->PasswordChangeNote()) + ")\n"),
+              std::string::npos)
+        << usage;
+}
+
 TEST(UsageText, TheScrollDelayIsADelay) {
     const std::string usage = UsageText(*MakeHostSystem());
     EXPECT_NE(usage.find("  --scroll-delay N          Scroll every Nth step, 1 is fastest (1 to 21), default 4\n"),

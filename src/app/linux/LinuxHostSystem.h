@@ -25,6 +25,7 @@ public:
     std::string_view ProgramName() const override { return "tavones-daro"; }
     std::string_view SettingsPlace() const override { return "$XDG_CONFIG_HOME/zandrel/Tavones Daro.ini"; }
     bool HasDisplayOptions() const override { return true; }
+    std::string_view PasswordChangeNote() const override { return "does nothing on Linux"; }
     FontSource& Fonts() override { return fonts_; }
     PngWriter& Png() override { return png_; }
     FileSystem& Files() override { return files_; }

@@ -17,6 +17,8 @@ public:
     std::string_view ProgramName() const override { return "Tavones Daro.scr"; }
     std::string_view SettingsPlace() const override { return "HKEY_CURRENT_USER\\software\\zandrel\\Tavones Daro"; }
     bool HasDisplayOptions() const override { return false; }
+    // Only the Windows 95 family keeps a screen-saver password of its own.
+    std::string_view PasswordChangeNote() const override { return "Windows 95, 98 and Me only"; }
     FontSource& Fonts() override { return fonts_; }
     PngWriter& Png() override { return png_; }
     FileSystem& Files() override { return files_; }
