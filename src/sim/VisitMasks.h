@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "sim/TEvoCreature.h"
+
+namespace tavones {
+
+// Which of the sorted list's slots a turn of the encounters visits, as bit
+// sets over the slots: a run of the list is then a few words, however many
+// creatures share its cells. Built afresh for each round of encounters.
+class VisitMasks {
+public:
+    // Species and sex in one number: male, female, or neither (never made,
+    // but never taken for either).
+    static constexpr unsigned KindsPerSpecies = 3;
+    static constexpr unsigned KindCount = SpeciesCount * KindsPerSpecies;
+    static unsigned KindOf(unsigned species, tSex sex) {
+        const unsigned s = sex == tSex::Male ? 0 : sex == tSex::Female ? 1 : 2;
+        return species * KindsPerSpecies + s;
+    }
+
+    // Takes each species' food as a bit set over species, and the species
+    // and sex of every slot (entries with Species and Sex); every slot may
+    // act.
+    template <typename Slots>
+    void Build(const Slots& list, const std::array<std::uint16_t, SpeciesCount>& food);
+
+    // Whether a creature of kind `self` visits one of kind `other`, their
+    // cells touching or not; the sets hold the same answers.
+    bool Visits(unsigned self, unsigned other, bool touching) const {
+        if (((relevant_[self / KindsPerSpecies] >> (other / KindsPerSpecies)) & 1u) == 0) return false;
+        return touching || other != self || self % KindsPerSpecies == 2;
+    }
+
+    // A creature seen unable to act is passed over by the turns after;
+    // nothing undoes that but the bite of an eater.
+    void MarkCannotAct(std::size_t slot) { actable_[slot / 64] &= ~Bit(slot); }
+    void MarkCanAct(std::size_t slot) { actable_[slot / 64] |= Bit(slot); }
+
+    // Appends to `out` at `count`, in slot order, the slots of [from, end)
+    // that a creature of kind `self` visits, those of [nearFrom, nearEnd)
+    // touching its cell; returns the new count.
+    std::size_t Collect(unsigned self, std::uint32_t from, std::uint32_t end, std::uint32_t nearFrom,
+                        std::uint32_t nearEnd, std::uint32_t* out, std::size_t count) const {
+        const std::uint64_t* near = sets_.data() + self / KindsPerSpecies * words_;
+        const std::uint64_t* far = sets_.data() + (SpeciesCount + self) * words_;
+        const std::uint64_t* actable = actable_.data();
+        for (std::size_t w = from / 64; w * 64 < end; ++w) {
+            const std::uint64_t nearBits = Span(w, nearFrom, nearEnd);
+            // The far set is the near one less the own kind.
+            std::uint64_t m = (far[w] | (near[w] & nearBits)) & actable[w] & Span(w, from, end);
+            for (; m != 0; m &= m - 1) out[count++] = static_cast<std::uint32_t>(w * 64 + std::countr_zero(m));
+        }
+        return count;
+    }
+
+private:
+    static std::uint64_t Bit(std::size_t slot) { return std::uint64_t{1} << (slot % 64); }
+    // The bits of word w that stand for the slots [from, end).
+    static std::uint64_t Span(std::size_t w, std::uint32_t from, std::uint32_t end) {
+        const std::size_t base = w * 64;
+        const std::size_t lo = from <= base ? 0 : from - base;
+        const std::size_t hi = end <= base ? 0 : end - base;
+        return Below(hi) & ~Below(lo);
+    }
+    static std::uint64_t Below(std::size_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
+
+    void BuildWord(std::size_t w, const std::array<std::uint64_t, SpeciesCount>& species,
+                   const std::array<std::uint64_t, 2>& sexes);
+
+    // Per species, itself and its food.
+    std::array<std::uint16_t, SpeciesCount> relevant_{};
+    std::size_t words_ = 0;
+    // Per species, the slots its members visit when touching; then per
+    // kind, those they visit further away. words_ words each.
+    std::vector<std::uint64_t> sets_;
+    std::vector<std::uint64_t> actable_;
+};
+
+template <typename Slots>
+void VisitMasks::Build(const Slots& list, const std::array<std::uint16_t, SpeciesCount>& food) {
+    // A neighbour of a species that is neither s nor its food can neither
+    // breed with it, nor fight it, nor feed it; one of its own species and
+    // sex out of reach is no mate and a rival it cannot fight. Passing over
+    // either changes nothing. A sex other than male or female shares its
+    // kind with others it differs from, so only a true sex tells kind and
+    // sex apart.
+    for (std::size_t s = 0; s < SpeciesCount; ++s)
+        relevant_[s] = static_cast<std::uint16_t>(food[s] | (1u << s));
+    const std::size_t n = list.size();
+    words_ = n / 64 + 1;
+    sets_.resize((SpeciesCount + KindCount) * words_);
+    actable_.assign(words_, 0);
+    std::array<std::uint64_t, SpeciesCount> species{};
+    std::array<std::uint64_t, 2> sexes{};
+    for (std::size_t j = 0; j < n; ++j) {
+        const auto& slot = list[j];
+        species[slot.Species] |= Bit(j);
+        if (slot.Sex == tSex::Male || slot.Sex == tSex::Female) sexes[slot.Sex == tSex::Female ? 1 : 0] |= Bit(j);
+        if (j % 64 == 63) {
+            BuildWord(j / 64, species, sexes);
+            species = {};
+            sexes = {};
+        }
+    }
+    BuildWord(n / 64, species, sexes);
+    for (std::size_t w = 0; w < n / 64; ++w) actable_[w] = ~std::uint64_t{0};
+    actable_[n / 64] = Below(n % 64);
+}
+
+}  // namespace tavones
