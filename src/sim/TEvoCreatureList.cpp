@@ -315,9 +315,9 @@ void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self)
         const std::uint32_t* starts = cells_.Starts();
         const auto top = static_cast<std::size_t>(r.Top - cells_.Top());
         const auto bottom = static_cast<std::size_t>(r.Bottom - cells_.Top()) + 1;
-        // Every slot collected lies between these two.
+        // Every slot collected lies between these two; one more is written.
         const std::size_t most = starts[cells_.ColumnBase(r.Right) + bottom] - starts[cells_.ColumnBase(r.Left) + top];
-        if (candidates_.size() < most) candidates_.resize(most);
+        if (candidates_.size() <= most) candidates_.resize(most + 1);
         std::uint32_t* out = candidates_.data();
         std::size_t count = 0;
         // The cells touching self's are rows self.Y - 1 to self.Y + 1 of
@@ -331,11 +331,10 @@ void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self)
         for (std::int64_t column = r.Left; column <= r.Right; ++column, base += columnStep) {
             const std::uint32_t from = starts[base + top];
             const std::uint32_t end = starts[base + bottom];
-            if (column < selfX - 1 || column > selfX + 1) {
-                count = visits_.Collect(kind, from, end, from, from, out, count);
-            } else {
-                count = visits_.Collect(kind, from, end, starts[base + nearTop], starts[base + nearBottom], out, count);
-            }
+            const bool near = column >= selfX - 1 && column <= selfX + 1;
+            const std::uint32_t nearFrom = near ? starts[base + nearTop] : from;
+            const std::uint32_t nearEnd = near ? starts[base + nearBottom] : from;
+            count = visits_.Collect(kind, from, end, nearFrom, nearEnd, out, count);
         }
         candidateCount_ = count;
         return;

@@ -44,31 +44,56 @@ public:
 
     // Appends to `out` at `count`, in slot order, the slots of [from, end)
     // that a creature of kind `self` visits, those of [nearFrom, nearEnd)
-    // touching its cell; returns the new count.
+    // touching its cell; returns the new count. One entry past the new
+    // count may be written.
     std::size_t Collect(unsigned self, std::uint32_t from, std::uint32_t end, std::uint32_t nearFrom,
                         std::uint32_t nearEnd, std::uint32_t* out, std::size_t count) const {
         const std::uint64_t* near = sets_.data() + self / KindsPerSpecies * words_;
         const std::uint64_t* far = sets_.data() + (SpeciesCount + self) * words_;
         const std::uint64_t* actable = actable_.data();
-        for (std::size_t w = from / 64; w * 64 < end; ++w) {
-            const std::uint64_t nearBits = Span(w, nearFrom, nearEnd);
+        // Windows of 63 slots from `at` on, read four visited slots at a
+        // time, the top bit set so that a window is never empty and needs
+        // no test: at common densities one window is the whole run and
+        // holds four visited slots or fewer, so the loops rarely repeat and
+        // their branches are foreseen.
+        constexpr std::uint32_t Width = 63;
+        constexpr std::uint64_t Stop = std::uint64_t{1} << Width;
+        std::uint32_t at = from;
+        do {
             // The far set is the near one less the own kind.
-            std::uint64_t m = (far[w] | (near[w] & nearBits)) & actable[w] & Span(w, from, end);
-            for (; m != 0; m &= m - 1) out[count++] = static_cast<std::uint32_t>(w * 64 + std::countr_zero(m));
-        }
+            std::uint64_t m = (Window(far, at) | (Window(near, at) & Span(at, nearFrom, nearEnd))) &
+                              Window(actable, at) & Span(at, at, end) & (Stop - 1);
+            m |= Stop;
+            do {
+                for (int k = 0; k < 4; ++k) {
+                    const auto bit = static_cast<std::uint32_t>(std::countr_zero(m));
+                    out[count] = at + bit;
+                    count += bit < Width ? 1 : 0;
+                    m &= m - 1;
+                    m |= Stop;
+                }
+            } while (m != Stop);
+            at += Width;
+        } while (at < end);
         return count;
     }
 
 private:
     static std::uint64_t Bit(std::size_t slot) { return std::uint64_t{1} << (slot % 64); }
-    // The bits of word w that stand for the slots [from, end).
-    static std::uint64_t Span(std::size_t w, std::uint32_t from, std::uint32_t end) {
-        const std::size_t base = w * 64;
-        const std::size_t lo = from <= base ? 0 : from - base;
-        const std::size_t hi = end <= base ? 0 : end - base;
+    // The bits of `set` for the 64 slots from `at` on.
+    static std::uint64_t Window(const std::uint64_t* set, std::uint32_t at) {
+        const std::size_t w = at / 64;
+        const unsigned shift = at % 64;
+        return (set[w] >> shift) | ((set[w + 1] << 1) << (63 - shift));
+    }
+    // The bits of the window from `at` on that stand for the slots
+    // [from, end).
+    static std::uint64_t Span(std::uint32_t at, std::uint32_t from, std::uint32_t end) {
+        const std::uint32_t lo = from <= at ? 0 : from - at;
+        const std::uint32_t hi = end <= at ? 0 : end - at;
         return Below(hi) & ~Below(lo);
     }
-    static std::uint64_t Below(std::size_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
+    static std::uint64_t Below(std::uint32_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
 
     void BuildWord(std::size_t w, const std::array<std::uint64_t, SpeciesCount>& species,
                    const std::array<std::uint64_t, 2>& sexes);
@@ -93,7 +118,9 @@ void VisitMasks::Build(const Slots& list, const std::array<std::uint16_t, Specie
     for (std::size_t s = 0; s < SpeciesCount; ++s)
         relevant_[s] = static_cast<std::uint16_t>(food[s] | (1u << s));
     const std::size_t n = list.size();
-    words_ = n / 64 + 1;
+    // One word more than the slots need, so that a window may start at
+    // any slot, or just past the last.
+    words_ = n / 64 + 2;
     sets_.resize((SpeciesCount + KindCount) * words_);
     actable_.assign(words_, 0);
     std::array<std::uint64_t, SpeciesCount> species{};
@@ -109,8 +136,9 @@ void VisitMasks::Build(const Slots& list, const std::array<std::uint16_t, Specie
         }
     }
     BuildWord(n / 64, species, sexes);
+    BuildWord(n / 64 + 1, {}, {});
     for (std::size_t w = 0; w < n / 64; ++w) actable_[w] = ~std::uint64_t{0};
-    actable_[n / 64] = Below(n % 64);
+    actable_[n / 64] = Below(static_cast<std::uint32_t>(n % 64));
 }
 
 }  // namespace tavones
