@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "sim/TEvoCreature.h"
@@ -51,21 +53,22 @@ public:
         const std::uint64_t* near = sets_.data() + self / KindsPerSpecies * words_;
         const std::uint64_t* far = sets_.data() + (SpeciesCount + self) * words_;
         const std::uint64_t* actable = actable_.data();
-        // Windows of 63 slots from `at` on, read four visited slots at a
-        // time, the top bit set so that a window is never empty and needs
-        // no test: at common densities one window is the whole run and
-        // holds four visited slots or fewer, so the loops rarely repeat and
-        // their branches are foreseen.
-        constexpr std::uint32_t Width = 63;
+        // Windows of Width slots from `at` on, a stop bit above them so that
+        // a window is never empty and needs no test. Each is read `step`
+        // visited slots at a time: a short run (a sparse world) is one
+        // window with a visited slot or two, a long one (a crowded world) a
+        // window or two with up to four. So the loops rarely repeat, and
+        // runs being alike within a world, their branches are foreseen.
         constexpr std::uint64_t Stop = std::uint64_t{1} << Width;
+        const int step = end - from <= 16 ? 2 : 4;
         std::uint32_t at = from;
         do {
             // The far set is the near one less the own kind.
             std::uint64_t m = (Window(far, at) | (Window(near, at) & Span(at, nearFrom, nearEnd))) &
-                              Window(actable, at) & Span(at, at, end) & (Stop - 1);
+                              Window(actable, at) & Span(at, at, end);
             m |= Stop;
             do {
-                for (int k = 0; k < 4; ++k) {
+                for (int k = 0; k < step; ++k) {
                     const auto bit = static_cast<std::uint32_t>(std::countr_zero(m));
                     out[count] = at + bit;
                     count += bit < Width ? 1 : 0;
@@ -80,20 +83,25 @@ public:
 
 private:
     static std::uint64_t Bit(std::size_t slot) { return std::uint64_t{1} << (slot % 64); }
-    // The bits of `set` for the 64 slots from `at` on.
+    // A window holds this many slots: what one unaligned read of a set
+    // gives from any slot on.
+    static constexpr std::uint32_t Width = 56;
+    // The bits of `set` for the Width slots from `at` on, and some more.
     static std::uint64_t Window(const std::uint64_t* set, std::uint32_t at) {
-        const std::size_t w = at / 64;
-        const unsigned shift = at % 64;
-        return (set[w] >> shift) | ((set[w + 1] << 1) << (63 - shift));
+        static_assert(std::endian::native == std::endian::little, "slot j is bit j % 8 of byte j / 8");
+        std::uint64_t bits;
+        std::memcpy(&bits, reinterpret_cast<const unsigned char*>(set) + at / 8, sizeof bits);
+        return bits >> (at % 8);
     }
     // The bits of the window from `at` on that stand for the slots
     // [from, end).
     static std::uint64_t Span(std::uint32_t at, std::uint32_t from, std::uint32_t end) {
-        const std::uint32_t lo = from <= at ? 0 : from - at;
-        const std::uint32_t hi = end <= at ? 0 : end - at;
+        const std::uint32_t lo = from <= at ? 0 : std::min(from - at, Width);
+        const std::uint32_t hi = end <= at ? 0 : std::min(end - at, Width);
         return Below(hi) & ~Below(lo);
     }
-    static std::uint64_t Below(std::uint32_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
+    // The low n bits, n at most Width.
+    static std::uint64_t Below(std::uint32_t n) { return (std::uint64_t{1} << n) - 1; }
 
     void BuildWord(std::size_t w, const std::array<std::uint64_t, SpeciesCount>& species,
                    const std::array<std::uint64_t, 2>& sexes);
@@ -118,8 +126,8 @@ void VisitMasks::Build(const Slots& list, const std::array<std::uint16_t, Specie
     for (std::size_t s = 0; s < SpeciesCount; ++s)
         relevant_[s] = static_cast<std::uint16_t>(food[s] | (1u << s));
     const std::size_t n = list.size();
-    // One word more than the slots need, so that a window may start at
-    // any slot, or just past the last.
+    // A word more than the slots need: a window may start at any slot, or
+    // just past the last, and reads eight bytes from there.
     words_ = n / 64 + 2;
     sets_.resize((SpeciesCount + KindCount) * words_);
     actable_.assign(words_, 0);
@@ -138,7 +146,7 @@ void VisitMasks::Build(const Slots& list, const std::array<std::uint16_t, Specie
     BuildWord(n / 64, species, sexes);
     BuildWord(n / 64 + 1, {}, {});
     for (std::size_t w = 0; w < n / 64; ++w) actable_[w] = ~std::uint64_t{0};
-    actable_[n / 64] = Below(static_cast<std::uint32_t>(n % 64));
+    actable_[n / 64] = (std::uint64_t{1} << (n % 64)) - 1;
 }
 
 }  // namespace tavones
