@@ -259,7 +259,6 @@ void TEvoCreatureList::SortGathered(bool relayout) {
     indexValid_ = true;
     cells_.Clear();
     slots_.resize(n);
-    slotKinds_.resize(n + WalkChunk);
     if (n == 0) return;
 
     int minX = positions_[0].X, maxX = minX, minY = positions_[0].Y, maxY = minY;
@@ -273,7 +272,6 @@ void TEvoCreatureList::SortGathered(bool relayout) {
     auto place = [&](std::size_t i, std::uint32_t to) {
         sortBuffer_[to] = std::move(items_[i]);
         slots_[to] = positions_[i];
-        slotKinds_[to] = KindOf(positions_[i]);
         if (relayout) dest_[rankOf_[i]] = to;
     };
     if (cells_.Count(positions_, minX, maxX, minY, maxY)) {
@@ -308,8 +306,9 @@ void TEvoCreatureList::SortGathered(bool relayout) {
     items_.swap(sortBuffer_);
 }
 
-void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self, const KindTable& keep) {
+void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self) {
     candidateCount_ = 0;
+    const unsigned kind = KindOf(self);
     if (cells_.Valid() && useCellIndex_) {
         const CellRect r = cells_.Clip(rect);
         if (r.Left > r.Right || r.Top > r.Bottom) return;
@@ -319,25 +318,8 @@ void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self,
         // Every slot collected lies between these two; one more is written.
         const std::size_t most = starts[cells_.ColumnBase(r.Right) + bottom] - starts[cells_.ColumnBase(r.Left) + top];
         if (candidates_.size() <= most) candidates_.resize(most + 1);
-        // Locals throughout: the stores below could otherwise alias them.
         std::uint32_t* out = candidates_.data();
-        const std::uint8_t* kind = slotKinds_.data();
-        const std::uint8_t* table = keep.data();
         std::size_t count = 0;
-        // Every slot of a column's rows is written and kept or not by the
-        // table, which also tells near from far: whole chunks, the slots
-        // past the end masked off, so that the only branch is the loop's,
-        // which at common densities runs once per column.
-        auto collect = [&](std::uint32_t j, std::uint32_t end, std::uint32_t nearFrom, std::uint32_t nearEnd) {
-            const std::uint32_t nearCount = nearEnd - nearFrom;
-            for (; j < end; j += WalkChunk) {
-                for (std::uint32_t at = j; at < j + WalkChunk; ++at) {
-                    const unsigned touching = at - nearFrom < nearCount ? Touching : 0;
-                    out[count] = at;
-                    count += table[kind[at] | touching] & static_cast<unsigned>(at < end);
-                }
-            }
-        };
         // The cells touching self's are rows self.Y - 1 to self.Y + 1 of
         // columns self.X - 1 to self.X + 1; self's own cell lies inside r.
         const auto nearTop = static_cast<std::size_t>((self.Y > r.Top ? self.Y - 1 : r.Top) - cells_.Top());
@@ -349,11 +331,10 @@ void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self,
         for (std::int64_t column = r.Left; column <= r.Right; ++column, base += columnStep) {
             const std::uint32_t from = starts[base + top];
             const std::uint32_t end = starts[base + bottom];
-            if (column < selfX - 1 || column > selfX + 1) {
-                collect(from, end, from, from);
-            } else {
-                collect(from, end, starts[base + nearTop], starts[base + nearBottom]);
-            }
+            const bool near = column >= selfX - 1 && column <= selfX + 1;
+            const std::uint32_t nearFrom = near ? starts[base + nearTop] : from;
+            const std::uint32_t nearEnd = near ? starts[base + nearBottom] : from;
+            count = visits_.Collect(kind, from, end, nearFrom, nearEnd, out, count);
         }
         candidateCount_ = count;
         return;
@@ -366,7 +347,7 @@ void TEvoCreatureList::CollectNeighbours(const CellRect& rect, const Slot& self,
         const TEvoCreature& n = *items_[j];
         if (n.X > rect.Right) break;
         if (!InRect(rect, n)) continue;
-        if (keep[(slotKinds_[j] & ~CannotAct) | (CellsTouch(slots_[j], self) ? Touching : 0)] == 0) continue;
+        if (!visits_.Visits(kind, KindOf(slots_[j]), CellsTouch(slots_[j], self))) continue;
         if (candidates_.size() <= candidateCount_) candidates_.resize(candidateCount_ + 1);
         candidates_[candidateCount_++] = static_cast<std::uint32_t>(j);
     }
@@ -385,23 +366,6 @@ void TEvoCreatureList::ComputeDiet() {
             }
         }
         food_[static_cast<std::size_t>(s)] = static_cast<std::uint16_t>(food);
-        // Neighbours of a species that is neither s nor its food can
-        // neither breed with it, nor fight it, nor feed it; one of its own
-        // species and sex out of reach is no mate and a rival it cannot
-        // fight. Passing over either changes nothing. A sex other than male
-        // or female shares its kind with others it differs from, so only a
-        // true sex tells kind and sex apart.
-        const unsigned relevant = food | (1u << s);
-        for (unsigned sex = 0; sex < KindsPerSpecies; ++sex) {
-            const unsigned own = static_cast<unsigned>(s) * KindsPerSpecies + sex;
-            KindTable& keep = keep_[own];
-            for (unsigned k = 0; k < KindCount; ++k) {
-                const auto visit = static_cast<std::uint8_t>((relevant >> (k / KindsPerSpecies)) & 1u);
-                keep[k] = visit;
-                keep[Touching + k] = visit;
-            }
-            if (sex != 2) keep[own] = 0;
-        }
     }
 }
 
@@ -418,7 +382,7 @@ std::size_t TEvoCreatureList::SlotOf(const TEvoCreature* creature) const {
 void TEvoCreatureList::Encounters() {
     if (!indexValid_) SortByPosition();
     ComputeDiet();
-    for (auto& kind : slotKinds_) kind &= static_cast<std::uint8_t>(~CannotAct);
+    visits_.Build(slots_, food_);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         PrefetchAhead(items_, i);
         Turn(i);
@@ -434,14 +398,17 @@ void TEvoCreatureList::Turn(std::size_t index) {
         bool bred = false;
         const Slot self = slots_[index];
         // First, from the slots alone, the neighbours that can matter (see
-        // ComputeDiet), in the order of the walk.
+        // VisitMasks), in the order of the walk.
         const unsigned food = food_[self.Species];
-        CollectNeighbours(c.InfluenceRect(world_), self, keep_[KindOf(self)]);
+        // c itself is no neighbour: its turn passes over it.
+        visits_.MarkCannotAct(index);
+        CollectNeighbours(c.InfluenceRect(world_), self);
+        visits_.MarkCanAct(index);
         for (std::size_t k = 0; k < candidateCount_; ++k) PrefetchForRead(items_[candidates_[k]].get());
         // A neighbour found unable to act is flagged so that later turns
         // pass over it without touching it.
         auto flag = [&](std::size_t j, const TEvoCreature& n) {
-            if (!n.CanAct()) slotKinds_[j] |= CannotAct;
+            if (!n.CanAct()) visits_.MarkCannotAct(j);
         };
         for (std::size_t k = 0; k < candidateCount_; ++k) {
             const std::size_t j = candidates_[k];
@@ -495,10 +462,10 @@ void TEvoCreatureList::Turn(std::size_t index) {
         // A plant bitten while breeding is being eaten: it can act again.
         if (cells_.Valid()) {
             const std::size_t j = SlotOf(c.Counterpart);
-            if (j < items_.size()) slotKinds_[j] &= static_cast<std::uint8_t>(~CannotAct);
+            if (j < items_.size()) visits_.MarkCanAct(j);
         }
     }
-    if (!c.CanAct()) slotKinds_[index] |= CannotAct;
+    if (!c.CanAct()) visits_.MarkCannotAct(index);
 }
 
 }  // namespace tavones

@@ -8,6 +8,7 @@
 
 #include "sim/CellIndex.h"
 #include "sim/TEvoCreature.h"
+#include "sim/VisitMasks.h"
 
 namespace tavones {
 
@@ -68,30 +69,12 @@ private:
         tSex Sex;
     };
     static Slot SlotOf(const TEvoCreature& c) { return {c.X, c.Y, static_cast<std::uint8_t>(c.SpeciesIndex()), c.Sex}; }
-    // Species and sex in one number: male, female, or neither (never made,
-    // but never taken for either).
-    static constexpr unsigned KindsPerSpecies = 3;
-    static constexpr unsigned KindCount = SpeciesCount * KindsPerSpecies;
-    // A slot's kind byte: its kind, plus this flag once the encounters have
-    // seen that the creature cannot act, which nothing in the rest of the
-    // encounters undoes but the bite of an eater (see Turn).
-    static constexpr std::uint8_t CannotAct = 0x40;
-    // Added to a neighbour's kind byte when its cell touches self's.
-    static constexpr unsigned Touching = 0x80;
-    // Per kind byte of a neighbour, plus Touching or not: 1 if it is to be
-    // visited, else 0.
-    using KindTable = std::array<std::uint8_t, 2 * Touching>;
-    // The walk reads kind bytes in chunks of this many, past a run's end.
-    static constexpr std::size_t WalkChunk = 4;
-    static unsigned KindOf(const Slot& s) {
-        const unsigned sex = s.Sex == tSex::Male ? 0 : s.Sex == tSex::Female ? 1 : 2;
-        return s.Species * KindsPerSpecies + sex;
-    }
+    static unsigned KindOf(const Slot& s) { return VisitMasks::KindOf(s.Species, s.Sex); }
 
     void Turn(std::size_t index);
     // Puts into candidates_, in walk order, the list slots inside `rect`
-    // that `keep` admits.
-    void CollectNeighbours(const CellRect& rect, const Slot& self, const KindTable& keep);
+    // that `self` visits.
+    void CollectNeighbours(const CellRect& rect, const Slot& self);
     void ComputeDiet();
     // The list slot of `creature`, or Count() when it is not in the list;
     // needs the cell index.
@@ -108,7 +91,6 @@ private:
     // Per list slot: before the sort, and after it.
     std::vector<Slot> positions_;
     std::vector<Slot> slots_;
-    std::vector<std::uint8_t> slotKinds_;  // kind bytes, then WalkChunk of padding
     CellIndex cells_;
     // The merge sort's order, for extents too large for the cell index.
     std::vector<std::uint32_t> order_;
@@ -118,10 +100,9 @@ private:
     bool indexValid_ = false;
     bool useCellIndex_ = true;
     std::size_t relayoutFrom_ = DefaultRelayoutFrom;
-    // Per species, its food as a bit set over species; per kind, the kinds
-    // of neighbour its members visit, touching them or further away.
+    // Per species, its food as a bit set over species.
     std::array<std::uint16_t, SpeciesCount> food_{};
-    std::array<KindTable, KindCount> keep_{};
+    VisitMasks visits_;
     // Relayout: the objects in address order; per list slot before the
     // sort, its object's place in that order; per place, the slot after the
     // sort of the creature whose object is there; scratch storage.
