@@ -50,8 +50,8 @@ public:
     // count may be written.
     std::size_t Collect(unsigned self, std::uint32_t from, std::uint32_t end, std::uint32_t nearFrom,
                         std::uint32_t nearEnd, std::uint32_t* out, std::size_t count) const {
-        const std::uint64_t* near = sets_.data() + self / KindsPerSpecies * words_;
-        const std::uint64_t* far = sets_.data() + (SpeciesCount + self) * words_;
+        const std::uint64_t* touching = sets_.data() + self / KindsPerSpecies * words_;
+        const std::uint64_t* distant = sets_.data() + (SpeciesCount + self) * words_;
         const std::uint64_t* actable = actable_.data();
         // Windows of Width slots from `at` on, a stop bit above them so that
         // a window is never empty and needs no test. Each is read `step`
@@ -63,8 +63,8 @@ public:
         const int step = end - from <= 16 ? 2 : 4;
         std::uint32_t at = from;
         do {
-            // The far set is the near one less the own kind.
-            std::uint64_t m = (Window(far, at) | (Window(near, at) & Span(at, nearFrom, nearEnd))) &
+            // The distant set is the touching one less the own kind.
+            std::uint64_t m = (Window(distant, at) | (Window(touching, at) & Span(at, nearFrom, nearEnd))) &
                               Window(actable, at) & Span(at, at, end);
             m |= Stop;
             do {
