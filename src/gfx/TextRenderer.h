@@ -39,16 +39,7 @@ public:
     // counts down by one changes its last digit only. This default takes
     // both texts' ink boxes.
     virtual Rect DifferenceBox(FontStyle style, int size, std::string_view a, std::string_view b) {
-        return UnionOf(InkBox(style, size, a), InkBox(style, size, b));
-    }
-
-protected:
-    // The smallest box holding both; an empty box adds nothing.
-    static Rect UnionOf(const Rect& a, const Rect& b) {
-        if (a.Right <= a.Left || a.Bottom <= a.Top) return b;
-        if (b.Right <= b.Left || b.Bottom <= b.Top) return a;
-        return {a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top,
-                a.Right > b.Right ? a.Right : b.Right, a.Bottom > b.Bottom ? a.Bottom : b.Bottom};
+        return Union(InkBox(style, size, a), InkBox(style, size, b));
     }
 };
 

@@ -118,8 +118,7 @@ void SceneDamage::MatchOps() {
 }
 
 Rect SceneDamage::ChangedBox(const DrawOp& now, const DrawOp& last) const {
-    const Rect both{std::min(now.Box.Left, last.Box.Left), std::min(now.Box.Top, last.Box.Top),
-                    std::max(now.Box.Right, last.Box.Right), std::max(now.Box.Bottom, last.Box.Bottom)};
+    const Rect both = Union(now.Box, last.Box);
     // Texts of one font, ink and background at one place: their common
     // glyphs draw the same pixels in both frames, and so does the background
     // both boxes share.
@@ -170,9 +169,7 @@ Rect SceneDamage::TileChange(int tile) const {
     Rect changed{};
     bool any = false;
     auto add = [&changed, &any](const Rect& box) {
-        changed = any ? Rect{std::min(changed.Left, box.Left), std::min(changed.Top, box.Top),
-                             std::max(changed.Right, box.Right), std::max(changed.Bottom, box.Bottom)}
-                      : box;
+        changed = any ? Union(changed, box) : box;
         any = true;
     };
     const std::uint32_t n = now.Start[t + 1] - now.Start[t];

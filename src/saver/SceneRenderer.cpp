@@ -16,14 +16,6 @@
 #include "store/Settings.h"
 
 namespace tavones {
-namespace {
-
-bool Contains(const Rect& outer, const Rect& inner) {
-    return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
-           outer.Bottom >= inner.Bottom;
-}
-
-}  // namespace
 
 SceneRenderer::SceneRenderer(Settings& settings, const ImageList& pictures, MillisecondClock& clock,
                              TimeOfDaySource& timeOfDay, TextRenderer* text, bool preview)
@@ -246,8 +238,8 @@ void SceneRenderer::DrawChanges(Canvas& canvas, SaverRun& run) {
         std::size_t first = opIndexes_.size();
         while (first > 0) {
             const DrawOp& op = ops[opIndexes_[first - 1]];
-            if (op.Box.Left <= rect.Left && op.Box.Top <= rect.Top && op.Box.Right >= rect.Right &&
-                op.Box.Bottom >= rect.Bottom && Contains(canvas.OpaqueBox(op), rect))
+            // The box first: it is cheaper than the opaque box within it.
+            if (Contains(op.Box, rect) && Contains(canvas.OpaqueBox(op), rect))
                 break;
             --first;
         }
@@ -284,8 +276,7 @@ void SceneRenderer::FillUncovered(Canvas& canvas, const Rect& rect) const {
                 covered = false;
                 for (const std::uint32_t i : damage_.TileOps(column, row)) {
                     const DrawOp& op = ops[i];
-                    if (op.Box.Left <= part.Left && op.Box.Top <= part.Top && op.Box.Right >= part.Right &&
-                        op.Box.Bottom >= part.Bottom && Contains(canvas.OpaqueBox(op), part)) {
+                    if (Contains(op.Box, part) && Contains(canvas.OpaqueBox(op), part)) {
                         covered = true;
                         break;
                     }

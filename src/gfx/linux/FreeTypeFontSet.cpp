@@ -286,7 +286,7 @@ Rect FreeTypeFontSet::DifferenceBox(FontStyle style, int size, std::string_view 
         pa = na;
         pb = nb;
     }
-    return UnionOf(InkFrom(style, pixels, a, pa, pen), InkFrom(style, pixels, b, pb, pen));
+    return Union(InkFrom(style, pixels, a, pa, pen), InkFrom(style, pixels, b, pb, pen));
 }
 
 Rect FreeTypeFontSet::InkFrom(FontStyle style, int pixels, std::string_view utf8, std::size_t pos, long long pen) {
