@@ -9,6 +9,8 @@
 #include <xcb/shm.h>
 #include <QGuiApplication>
 
+#include "gfx/RectJoin.h"
+
 namespace tavones {
 namespace {
 
@@ -142,9 +144,7 @@ void SharedScene::Show(std::uint32_t window, const std::vector<SceneBlit>& blits
             groups_[g].Dy = b.Dy;
             ++groupCount_;
         }
-        groups_[g].Rects.push_back({static_cast<std::int16_t>(r.Left), static_cast<std::int16_t>(r.Top),
-                                    static_cast<std::uint16_t>(r.Right - r.Left),
-                                    static_cast<std::uint16_t>(r.Bottom - r.Top)});
+        groups_[g].Rects.push_back(r);
     }
     for (std::size_t g = 0; g < groupCount_; ++g) PutClipped(groups_[g]);
     // A reply comes only once every request before it has been carried out.
@@ -153,12 +153,21 @@ void SharedScene::Show(std::uint32_t window, const std::vector<SceneBlit>& blits
     xcb_flush(connection_);
 }
 
-void SharedScene::PutClipped(const MoveGroup& group) {
+void SharedScene::PutClipped(MoveGroup& group) {
+    // On Xvfb a row of a clipped copy costs the server about as much as 64
+    // to 128 pixels; joining parts side by side at that price cut its time
+    // by about a tenth at the default settings.
+    constexpr int RowCost = 64;
+    JoinForCopying(group.Rects, RowCost);
+    clip_.clear();
+    for (const Rect& r : group.Rects)
+        clip_.push_back({static_cast<std::int16_t>(r.Left), static_cast<std::int16_t>(r.Top),
+                         static_cast<std::uint16_t>(r.Right - r.Left), static_cast<std::uint16_t>(r.Bottom - r.Top)});
     // A request stays well below the core protocol's 256 KiB.
     constexpr std::size_t MaxRects = 4096;
-    for (std::size_t first = 0; first < group.Rects.size(); first += MaxRects) {
-        const std::size_t count = std::min(MaxRects, group.Rects.size() - first);
-        const xcb_rectangle_t* rects = group.Rects.data() + first;
+    for (std::size_t first = 0; first < clip_.size(); first += MaxRects) {
+        const std::size_t count = std::min(MaxRects, clip_.size() - first);
+        const xcb_rectangle_t* rects = clip_.data() + first;
         int left = rects[0].x, top = rects[0].y;
         int right = left + rects[0].width, bottom = top + rects[0].height;
         for (std::size_t i = 1; i < count; ++i) {

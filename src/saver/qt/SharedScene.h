@@ -38,7 +38,10 @@ public:
     bool CanShow(std::uint32_t window);
     // Has the server copy `blits` out of the scene buffer into `window`.
     // Blits of different moves must not overlap (each shows a part of the
-    // scroll of its own). Returns at once; the buffer must not change until
+    // scroll of its own). The parts of one move may be copied as fewer,
+    // wider rectangles within their bounding box, as the server copies those
+    // for less: between its parts the window must already show what the
+    // move brings there. Returns at once; the buffer must not change until
     // WaitShown.
     void Show(std::uint32_t window, const std::vector<SceneBlit>& blits);
     // Returns once the server has read what Show handed it.
@@ -51,13 +54,14 @@ private:
     // The rectangles of one move, sent as the clip of one image.
     struct MoveGroup {
         int Dx = 0, Dy = 0;
-        std::vector<xcb_rectangle_t> Rects;
+        std::vector<Rect> Rects;
     };
-    void PutClipped(const MoveGroup& group);
+    void PutClipped(MoveGroup& group);
 
     xcb_connection_t* connection_;
     std::vector<MoveGroup> groups_;  // kept between frames, so showing allocates nothing
     std::size_t groupCount_ = 0;
+    std::vector<xcb_rectangle_t> clip_;  // a group's rectangles as sent
     std::uint32_t segment_ = 0;  // 0: none attached
     void* memory_ = nullptr;
     int width_ = 0, height_ = 0;
