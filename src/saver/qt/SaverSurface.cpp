@@ -213,6 +213,12 @@ void SaverSurface::mouseMoveEvent(QMouseEvent*) { emit MouseMoved(); }
 void SaverSurface::keyPressEvent(QKeyEvent* event) { emit KeyPressed(event->key()); }
 
 bool SaverSurface::event(QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // Qt would tell assistive technology of the focus, and starting its
+        // bus costs a thread, a connection and a blocking call; a saver has
+        // nothing to read out, and no focus handling of its own.
+        return true;
+    }
     if (event->type() == QEvent::Close) {
         // The saver window decides whether and how to close; the window stays until then.
         event->ignore();

@@ -211,6 +211,23 @@ TEST_F(SaverEndToEndTest, ThreeMouseEventsAreToleratedAndAKeyCloses) {
     EXPECT_EQ(saver_->WaitFor(10s), 0);
 }
 
+// Assistive technology has nothing to read in a saver: taking the focus
+// starts no bus connection (Qt's would add a thread and a blocking call).
+TEST_F(SaverEndToEndTest, FullScreenStartsNoAccessibilityBusConnection) {
+    StartX();
+    StartSaver({"/s"});
+    ASSERT_TRUE(WaitUntil([&] { return FullScreenShowsRun(); }, 15s));
+    std::this_thread::sleep_for(1s);
+    std::vector<std::string> threads;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(saver_->Pid()) + "/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        threads.push_back(name);
+    }
+    ASSERT_FALSE(threads.empty());
+    EXPECT_EQ(std::count(threads.begin(), threads.end(), "QDBusConnection"), 0);
+}
+
 TEST_F(SaverEndToEndTest, SigtermClosesAsInputDoesAndSaves) {
     StartX();
     StartSaver({"/s"});
