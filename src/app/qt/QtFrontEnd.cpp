@@ -38,6 +38,9 @@ QGuiApplication& QtFrontEnd::Application(std::optional<bool> wanted) {
         // platform can draw into them, whatever the session prefers.
         const char* display = std::getenv("DISPLAY");
         if (display != nullptr && *display != '\0' && needsX11_) qputenv("QT_QPA_PLATFORM", "xcb");
+        // The saver takes no text: keys only end it. An input method would
+        // load a plugin, and some connect to their own bus as well.
+        if (!widgets) qputenv("QT_IM_MODULE", "none");
         if (widgets) {
             application_ = std::make_unique<QApplication>(argc_, argv_);
         } else {

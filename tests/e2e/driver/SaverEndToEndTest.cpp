@@ -211,9 +211,10 @@ TEST_F(SaverEndToEndTest, ThreeMouseEventsAreToleratedAndAKeyCloses) {
     EXPECT_EQ(saver_->WaitFor(10s), 0);
 }
 
-// Assistive technology has nothing to read in a saver: taking the focus
-// starts no bus connection (Qt's would add a thread and a blocking call).
-TEST_F(SaverEndToEndTest, FullScreenStartsNoAccessibilityBusConnection) {
+// A saver takes no text and has nothing for assistive technology to read:
+// it loads no input method, and taking the focus starts no bus connection
+// (Qt's would add a thread and a blocking call).
+TEST_F(SaverEndToEndTest, FullScreenStartsNoInputMethodAndNoAccessibilityBus) {
     StartX();
     StartSaver({"/s"});
     ASSERT_TRUE(WaitUntil([&] { return FullScreenShowsRun(); }, 15s));
@@ -226,6 +227,9 @@ TEST_F(SaverEndToEndTest, FullScreenStartsNoAccessibilityBusConnection) {
     }
     ASSERT_FALSE(threads.empty());
     EXPECT_EQ(std::count(threads.begin(), threads.end(), "QDBusConnection"), 0);
+    std::stringstream maps;
+    maps << std::ifstream("/proc/" + std::to_string(saver_->Pid()) + "/maps").rdbuf();
+    EXPECT_EQ(maps.str().find("platforminputcontexts"), std::string::npos);
 }
 
 TEST_F(SaverEndToEndTest, SigtermClosesAsInputDoesAndSaves) {
