@@ -183,7 +183,11 @@ Rect SceneDamage::TileChange(int tile) const {
         for (std::uint32_t k = 0; k < n; ++k) {
             const std::uint32_t i = now.Entries[now.Start[t] + k], j = last.Entries[last.Start[t] + k];
             if (match_[i] == j + 1) continue;
-            const Rect box = ChangedBox(now.Ops[i], last.Ops[j]);
+            if (changedFor_[i] != j + 1) {
+                changedBoxes_[i] = ChangedBox(now.Ops[i], last.Ops[j]);
+                changedFor_[i] = j + 1;
+            }
+            const Rect& box = changedBoxes_[i];
             if (box.Right > box.Left && box.Bottom > box.Top) add(box);
         }
     }
@@ -206,6 +210,8 @@ const std::vector<Rect>& SceneDamage::FinishFrame() {
     dirty_.Clear();
     parts_.clear();
     MatchOps();
+    changedFor_.assign(now.Ops.size(), 0);
+    changedBoxes_.resize(now.Ops.size());
     for (int t = 0; t < columns_ * rows_; ++t) {
         if (now.Start[t + 1] == now.Start[t] && last.Start[t + 1] == last.Start[t]) continue;
         const Rect r = TileChange(t);

@@ -96,6 +96,11 @@ private:
     std::vector<Rect> rects_;
     std::vector<Rect> parts_;  // dirty parts of tiles, joined along rows
     std::vector<std::uint32_t> match_;  // per operation: 1 + the index of an equal one of the last frame, or 0
+    // Per operation of this frame: its changed box against the last frame's
+    // operation (1 + index in changedFor_, 0 when none yet), kept for the
+    // frame, since an operation meets several tiles.
+    mutable std::vector<std::uint32_t> changedFor_;
+    mutable std::vector<Rect> changedBoxes_;
     // The last frame's operations by place (open addressing): 1 + index, or 0.
     std::vector<std::uint32_t> placeSlots_;
     std::vector<std::uint64_t> placeKeys_;
