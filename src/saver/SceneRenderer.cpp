@@ -136,14 +136,23 @@ void SceneRenderer::CollectBitmaps() {
     for (std::size_t i = 0; i < bitmaps_.Pictures.size(); ++i) {
         const Bitmap* picture = settings_.CreatureProperties[i].Picture.get();
         bitmaps_.Pictures[i] = picture;
-        // Stretched anew each frame (twelve small copies), so a picture
-        // changed by anyone is drawn as it is now. A picture smaller than
-        // the square a cell shows is left to the stretch itself.
+        // A picture changed by anyone is drawn as it is now: its square is
+        // compared with the one last stretched each frame, and stretched
+        // again when it differs. A picture smaller than the square a cell
+        // shows is left to the stretch itself.
         bitmaps_.CellPictures[i] = nullptr;
         if (picture == nullptr || picture->Width() < MarkSize || picture->Height() < MarkSize) continue;
         Bitmap& cell = cellPictures_[i];
-        if (cell.Width() != CellSize || cell.Height() != CellSize) cell.SetSize(CellSize, CellSize);
-        Canvas(cell).CopyRect({0, 0, CellSize, CellSize}, *picture, {0, 0, MarkSize, MarkSize});
+        std::vector<std::uint32_t>& from = stretchedFrom_[i];
+        bool same = cell.Width() == CellSize && cell.Height() == CellSize && from.size() == MarkSize * MarkSize;
+        for (int y = 0; same && y < MarkSize; ++y)
+            same = std::equal(picture->Row(y), picture->Row(y) + MarkSize, from.begin() + y * MarkSize);
+        if (!same) {
+            if (cell.Width() != CellSize || cell.Height() != CellSize) cell.SetSize(CellSize, CellSize);
+            Canvas(cell).CopyRect({0, 0, CellSize, CellSize}, *picture, {0, 0, MarkSize, MarkSize});
+            from.clear();
+            for (int y = 0; y < MarkSize; ++y) from.insert(from.end(), picture->Row(y), picture->Row(y) + MarkSize);
+        }
         bitmaps_.CellPictures[i] = &cell;
     }
     for (std::size_t i = 0; i < bitmaps_.SexMarks.size(); ++i) bitmaps_.SexMarks[i] = marks_.SexMarks[i].get();

@@ -192,6 +192,8 @@ private:
     SceneMemory* sceneMemory_ = nullptr;
     MarkBitmaps marks_;
     std::array<Bitmap, SpeciesCount> cellPictures_;
+    // The square of each picture its cell picture was stretched from.
+    std::array<std::vector<std::uint32_t>, SpeciesCount> stretchedFrom_;
     CreatureBitmaps bitmaps_;
     SceneLayout layout_;
     SceneScroll scroll_;

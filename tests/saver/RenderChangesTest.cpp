@@ -306,6 +306,17 @@ const std::vector<Phase>& LongRun() {
              });
          },
          10},
+        {"a picture changed in place, nothing else told",
+         [](Lockstep& l) {
+             l.Both([](Side& s) {
+                 for (auto& species : s.settings.CreatureProperties) {
+                     Bitmap* picture = species.Picture.get();
+                     if (picture == nullptr || picture->Height() < 2) continue;
+                     for (int x = 0; x < picture->Width(); ++x) picture->Row(1)[x] ^= 0x00FFFFFFu;
+                 }
+             });
+         },
+         3},
         {"an expose", [](Lockstep& l) { l.Host().Expose(); }, 5},
         {"a resize once creatures live (the scene keeps its size)", [](Lockstep& l) { l.Layout(640, 480); }, 5},
         {"a new window",
