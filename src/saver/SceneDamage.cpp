@@ -161,7 +161,7 @@ Rect SceneDamage::TileRect(int tile) const {
             std::min((row + 1) * TileSize, height_)};
 }
 
-Rect SceneDamage::TileChange(int tile) const {
+Rect SceneDamage::TileChange(int tile) {
     const Frame& now = frames_[current_];
     const Frame& last = frames_[current_ ^ 1];
     const auto t = static_cast<std::size_t>(tile);

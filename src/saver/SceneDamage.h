@@ -72,7 +72,7 @@ private:
     // The part of a tile whose pixels may differ from the last frame's:
     // empty when its lists are equal, else the boxes of the operations that
     // differ, or of all of both lists when they differ in length.
-    Rect TileChange(int tile) const;
+    Rect TileChange(int tile);
     // Pairs each operation of this frame with an equal one of the last
     // (match_). Both lists mostly run in the same order, so they are read
     // side by side, each operation once and in memory order; where they part
@@ -99,8 +99,8 @@ private:
     // Per operation of this frame: its changed box against the last frame's
     // operation (1 + index in changedFor_, 0 when none yet), kept for the
     // frame, since an operation meets several tiles.
-    mutable std::vector<std::uint32_t> changedFor_;
-    mutable std::vector<Rect> changedBoxes_;
+    std::vector<std::uint32_t> changedFor_;
+    std::vector<Rect> changedBoxes_;
     // The last frame's operations by place (open addressing): 1 + index, or 0.
     std::vector<std::uint32_t> placeSlots_;
     std::vector<std::uint64_t> placeKeys_;
