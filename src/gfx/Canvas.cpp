@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "gfx/FillPixels.h"
 #include "gfx/PixelColor.h"
 #include "gfx/TextRenderer.h"
 
@@ -56,7 +57,7 @@ void FillBox(Bitmap& target, const Clip& c, std::uint32_t pixel) {
     if (c.Empty()) return;
     for (Int64 y = c.Top; y < c.Bottom; ++y) {
         std::uint32_t* row = target.Row(static_cast<int>(y));
-        std::fill(row + c.Left, row + c.Right, pixel);
+        FillPixels(row + c.Left, static_cast<std::size_t>(c.Right - c.Left), pixel);
     }
 }
 
@@ -409,7 +410,7 @@ void Canvas::WideLine(int x0, int y0, int x1, int y1, int width, std::uint32_t p
         const int xBegin = std::max(bounds.Left, static_cast<int>(left));
         const int xEnd = std::min(bounds.Right - 1, static_cast<int>(right));
         if (xBegin > xEnd) continue;
-        std::fill(target_.Row(py) + xBegin, target_.Row(py) + xEnd + 1, pixel);
+        FillPixels(target_.Row(py) + xBegin, static_cast<std::size_t>(xEnd + 1 - xBegin), pixel);
     }
 }
 

@@ -2,7 +2,7 @@
 
 namespace tavones {
 
-char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
+char32_t DecodeUtf8Sequence(std::string_view text, std::size_t& pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
     if (lead < 0x80) {

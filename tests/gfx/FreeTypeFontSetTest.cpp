@@ -123,6 +123,24 @@ TEST_F(FreeTypeFontSetTest, TwoTextsDifferOnlyWithinTheirDifferenceBox) {
     EXPECT_EQ(fonts.DifferenceBox(FontStyle::Regular, 8, "42", "42"), Rect{});
 }
 
+TEST_F(FreeTypeFontSetTest, TextCutByTheTargetsEdgesDrawsThePixelsOfTheWholeText) {
+    // Glyphs wholly inside the target and glyphs cut by its edges are drawn
+    // by different paths; both must give the pixels of the text drawn whole.
+    for (const FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
+        Bitmap whole(120, 40);
+        whole.Fill(Navy);
+        fonts.DrawText(whole, 10, 8, style, 14, Aqua, "Wg8@ 0123");
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{17, 13}, std::pair{60, 20}, std::pair{3, 25}}) {
+            Bitmap cut(40, 15);
+            cut.Fill(Navy);
+            fonts.DrawText(cut, 10 - x, 8 - y, style, 14, Aqua, "Wg8@ 0123");
+            for (int py = 0; py < cut.Height(); ++py)
+                for (int px = 0; px < cut.Width(); ++px)
+                    ASSERT_EQ(cut.Pixel(px, py), whole.Pixel(px + x, py + y)) << x << "," << y << " at " << px << "," << py;
+        }
+    }
+}
+
 TEST_F(FreeTypeFontSetTest, HostileTextAndPlacesAreSafe) {
     Bitmap b(40, 20);
     Canvas canvas(b, &fonts);

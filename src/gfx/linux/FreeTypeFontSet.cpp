@@ -29,6 +29,14 @@ struct Glyph {
     int Rows = 0;
     int Advance = 0;                     // pixels
     std::vector<std::uint8_t> Coverage;  // Width x Rows, 0..255
+    // The pixels with coverage, row by row: most of a small glyph's box is
+    // empty, and drawing walks only these.
+    struct InkPixel {
+        std::uint16_t X = 0;
+        std::uint16_t Y = 0;
+        std::uint8_t Coverage = 0;
+    };
+    std::vector<InkPixel> Ink;  // empty for glyphs too large for InkPixel
 };
 
 struct Metrics {
@@ -128,6 +136,8 @@ struct FreeTypeFontSet::Impl {
     Rendering Mode = Rendering::Mono;
     std::unordered_map<std::uint64_t, Glyph> Glyphs;
     std::unordered_map<std::uint64_t, Metrics> SizeMetrics;
+    std::uint64_t LastMetricsKey = 0;
+    const Metrics* LastMetrics = nullptr;
     BlendMemo Blends;
     struct AsciiGlyphs {
         int Pixels = 0;
@@ -172,7 +182,11 @@ struct FreeTypeFontSet::Impl {
 
     const Metrics& GetMetrics(FontStyle style, int pixels) {
         const std::uint64_t key = (std::uint64_t(Index(style)) << 32) | std::uint64_t(pixels);
-        if (const auto it = SizeMetrics.find(key); it != SizeMetrics.end()) return it->second;
+        // Text comes in runs of one style and size: the last one asked for
+        // is kept at hand (the map keeps its elements in place).
+        if (LastMetrics != nullptr && key == LastMetricsKey) return *LastMetrics;
+        LastMetricsKey = key;
+        if (const auto it = SizeMetrics.find(key); it != SizeMetrics.end()) return *(LastMetrics = &it->second);
         Metrics m;
         const int face = Index(style);
         if (Select(face, pixels)) {
@@ -180,7 +194,7 @@ struct FreeTypeFontSet::Impl {
             m.Ascent = std::max(0, Ceil26Dot6(sm.ascender));
             m.Descent = std::max(0, Ceil26Dot6(-sm.descender));
         }
-        return SizeMetrics.emplace(key, m).first->second;
+        return *(LastMetrics = &SizeMetrics.emplace(key, m).first->second);
     }
 
     const Glyph& GetGlyph(FontStyle style, int pixels, char32_t cp) {
@@ -232,6 +246,16 @@ struct FreeTypeFontSet::Impl {
                 }
                 g.Coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.Width) +
                            static_cast<std::size_t>(x)] = value;
+            }
+        }
+        if (g.Width <= UINT16_MAX && g.Rows <= UINT16_MAX) {
+            for (int y = 0; y < g.Rows; ++y) {
+                for (int x = 0; x < g.Width; ++x) {
+                    const std::uint8_t value = g.Coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.Width) +
+                                                          static_cast<std::size_t>(x)];
+                    if (value != 0)
+                        g.Ink.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), value});
+                }
             }
         }
         return g;
@@ -320,6 +344,14 @@ void FreeTypeFontSet::DrawText(Bitmap& target, int x, int y, FontStyle style, in
         const long long top = baseline - g.Top;
         pen += g.Advance;
         if (g.Coverage.empty() || left >= width || top >= height || left + g.Width <= 0 || top + g.Rows <= 0) continue;
+        if (!g.Ink.empty() && left >= 0 && top >= 0 && left + g.Width <= width && top + g.Rows <= height) {
+            BlendMemo& blends = impl_->Blends;
+            for (const Glyph::InkPixel& ink : g.Ink) {
+                std::uint32_t& p = target.Row(static_cast<int>(top) + ink.Y)[left + ink.X];
+                p = blends(p, pixel, ink.Coverage);
+            }
+            continue;
+        }
         const int x0 = static_cast<int>(std::max(0LL, -left));
         const int x1 = static_cast<int>(std::min<long long>(g.Width, width - left));
         const int y0 = static_cast<int>(std::max(0LL, -top));
