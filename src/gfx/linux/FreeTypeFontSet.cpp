@@ -235,6 +235,7 @@ struct FreeTypeFontSet::Impl {
         g.Width = static_cast<int>(b.width);
         g.Rows = static_cast<int>(b.rows);
         g.Coverage.assign(static_cast<std::size_t>(g.Width) * static_cast<std::size_t>(g.Rows), 0);
+        const bool listsInk = g.Width <= UINT16_MAX && g.Rows <= UINT16_MAX;
         for (int y = 0; y < g.Rows; ++y) {
             const unsigned char* row = b.buffer + static_cast<std::ptrdiff_t>(y) * b.pitch;
             for (int x = 0; x < g.Width; ++x) {
@@ -246,16 +247,8 @@ struct FreeTypeFontSet::Impl {
                 }
                 g.Coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.Width) +
                            static_cast<std::size_t>(x)] = value;
-            }
-        }
-        if (g.Width <= UINT16_MAX && g.Rows <= UINT16_MAX) {
-            for (int y = 0; y < g.Rows; ++y) {
-                for (int x = 0; x < g.Width; ++x) {
-                    const std::uint8_t value = g.Coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.Width) +
-                                                          static_cast<std::size_t>(x)];
-                    if (value != 0)
-                        g.Ink.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), value});
-                }
+                if (listsInk && value != 0)
+                    g.Ink.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), value});
             }
         }
         return g;
