@@ -9,12 +9,10 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
 #include "app/CommandLine.h"
 #include "app/qt/RunOptionsDialog.h"
 #include "app/qt/SaverLaunch.h"
+#include "saver/qt/XcbConnection.h"
 
 namespace tavones {
 
@@ -67,6 +65,7 @@ void QtFrontEnd::Prepare(const CommandLine& commandLine) {
     needsX11_ = NeedsX11(commandLine, std::getenv("XSCREENSAVER_WINDOW"));
     const tSaverMode mode = commandLine.Startup.SaverMode;
     wantsWidgets_ = mode != smSaver && mode != smPreview;
+    directX_ = OpenDirectSaverDisplay(commandLine, host_);
 }
 
 int QtFrontEnd::RunSettingsDialog(DataModule& data) {
@@ -75,6 +74,7 @@ int QtFrontEnd::RunSettingsDialog(DataModule& data) {
 }
 
 int QtFrontEnd::RunSaver(DataModule& data, const CommandLine& commandLine) {
+    if (directX_) return RunDirectSaverWindow(data, commandLine, host_, std::move(directX_));
     Application();
     return RunSaverWindow(data, commandLine, host_);
 }
@@ -85,6 +85,7 @@ void QtFrontEnd::ShowError(const std::string& message) {
 }
 
 int QtFrontEnd::ScreenWidth() {
+    if (directX_) return PrimaryMonitorWidth(*directX_);
     Application();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry().width() : 1024;
@@ -92,28 +93,11 @@ int QtFrontEnd::ScreenWidth() {
 
 WindowHandle QtFrontEnd::ForegroundWindow() {
     // The desktop's active window (_NET_ACTIVE_WINDOW) on X11; none elsewhere.
+    if (directX_) return directX_->ActiveWindow();
     Application();
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) return 0;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return 0;
-    WindowHandle result = 0;
-    const Atom property = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
-    if (property != None) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long remaining = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, XA_WINDOW, &type, &format,
-                               &count, &remaining, &data) == Success &&
-            data != nullptr) {
-            if (type == XA_WINDOW && format == 32 && count == 1)
-                result = static_cast<WindowHandle>(*reinterpret_cast<unsigned long*>(data));
-            XFree(data);
-        }
-    }
-    XCloseDisplay(display);
-    return result;
+    const std::unique_ptr<XcbConnection> x = XcbConnection::Open();
+    return x ? x->ActiveWindow() : 0;
 }
 
 }  // namespace tavones

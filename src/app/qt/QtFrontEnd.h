@@ -10,6 +10,8 @@
 
 namespace tavones {
 
+class XcbConnection;
+
 // The Linux front end. The QApplication is made on first need, so runs that
 // never open a window (--headless, --help) work without a display.
 class QtFrontEnd : public FrontEnd {
@@ -40,6 +42,9 @@ private:
     bool widgets_ = false;      // what application_ has
     bool wantsWidgets_ = true;  // what the run's mode needs, decided by Prepare
     bool needsX11_ = false;     // decided by Prepare, used when the application is made
+    // The X server when the saver's window goes onto it with no toolkit
+    // (decided by Prepare): no application is made at all then.
+    std::unique_ptr<XcbConnection> directX_;
 };
 
 }  // namespace tavones

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include <QEventLoop>
@@ -13,14 +14,18 @@
 #include "app/HostSystem.h"
 #include "app/PasswordHooks.h"
 #include "saver/qt/QtSaverWindow.h"
+#include "saver/qt/X11SaverWindow.h"
+#include "saver/qt/XcbConnection.h"
 
 namespace tavones {
 namespace {
 
-std::optional<QtSaverWindow::Config> ConfigFor(const CommandLine& commandLine, const HostSystem& host) {
+std::optional<SaverWindowConfig> ConfigFor(const CommandLine& commandLine, const HostSystem& host) {
     const StartupState& startup = commandLine.Startup;
-    QtSaverWindow::Config config;
+    SaverWindowConfig config;
     config.ProgramName = host.ProgramName();
+    const char* frameLog = std::getenv("TAVONES_FRAME_LOG");
+    config.LogFrames = frameLog != nullptr && std::strcmp(frameLog, "1") == 0;
     config.Seed = commandLine.Seed;
     config.ShowFrameRate = commandLine.ShowFrameRate;
     switch (commandLine.Display) {
@@ -48,10 +53,69 @@ std::optional<QtSaverWindow::Config> ConfigFor(const CommandLine& commandLine, c
     return config;
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// The window the run drew into was destroyed by its owner: the run is
+// finished and saved here and the process ends at once. Nobody is looking
+// at a host window that has gone: no error box.
+[[noreturn]] void EndAfterHostWindowGone(DataModule& data) {
+    int status = 0;
+    try {
+        data.Finish();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tavones-daro: %s.\n", error.what());
+        status = 1;
+    }
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 }  // namespace
 
+std::unique_ptr<XcbConnection> OpenDirectSaverDisplay(const CommandLine& commandLine, const HostSystem& host) {
+    if (commandLine.Startup.SaverMode != smSaver || !IsSet("DISPLAY")) return nullptr;
+    // Where the session would give the toolkit another window system, or
+    // the user asked it for scaling, its window shows the run as asked.
+    if (!NeedsX11(commandLine, std::getenv("XSCREENSAVER_WINDOW"))) {
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        if (platform != nullptr && *platform != '\0' ? std::strncmp(platform, "xcb", 3) != 0 : IsSet("WAYLAND_DISPLAY"))
+            return nullptr;
+    }
+    for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI"})
+        if (IsSet(scaling)) return nullptr;
+    const std::optional<SaverWindowConfig> config = ConfigFor(commandLine, host);
+    if (!config) return nullptr;
+    std::unique_ptr<XcbConnection> x = XcbConnection::Open();
+    if (!x || !X11SaverWindow::Suits(*config, *x)) return nullptr;
+    return x;
+}
+
+int PrimaryMonitorWidth(XcbConnection& x) {
+    const Rect primary = x.Monitors().front();
+    return primary.Right - primary.Left;
+}
+
+int RunDirectSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem& host,
+                         std::unique_ptr<XcbConnection> x) {
+    const std::optional<SaverWindowConfig> config = ConfigFor(commandLine, host);
+    if (!config) return 0;
+    PasswordHooks hooks(data.Startup(), data.Platform());
+    HooksPasswordGate gate(data.Startup(), hooks);
+    X11SaverWindow window(std::move(x), data.CurrentSettings(), &gate, *config, host.Fonts(), host.LocalTime(),
+                          host.Pages());
+    // A host window that is already gone: nothing ran, the run ends.
+    if (!window.FormCreate()) return 0;
+    const X11SaverWindow::Ending ending = window.RunEventLoop();
+    window.FormDestroy();
+    if (ending == X11SaverWindow::Ending::HostWindowGone) EndAfterHostWindowGone(data);
+    return 0;
+}
+
 int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem& host) {
-    const std::optional<QtSaverWindow::Config> config = ConfigFor(commandLine, host);
+    const std::optional<SaverWindowConfig> config = ConfigFor(commandLine, host);
     if (!config) return 0;
     PasswordHooks hooks(data.Startup(), data.Platform());
     HooksPasswordGate gate(data.Startup(), hooks);
@@ -63,16 +127,7 @@ int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem&
     QObject::connect(&window, &QtSaverWindow::Closed, &loop, &QEventLoop::quit);
     QObject::connect(&window, &QtSaverWindow::HostWindowGone, &window, [&data, &window] {
         window.FormDestroy();
-        int status = 0;
-        try {
-            data.Finish();
-        } catch (const std::exception& error) {
-            // Nobody is looking at a host window that has gone: no error box.
-            std::fprintf(stderr, "tavones-daro: %s.\n", error.what());
-            status = 1;
-        }
-        std::fflush(nullptr);
-        std::_Exit(status);
+        EndAfterHostWindowGone(data);
     });
     loop.exec();
     window.FormDestroy();

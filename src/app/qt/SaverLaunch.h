@@ -1,12 +1,27 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 namespace tavones {
 
 class DataModule;
 class HostSystem;
+class XcbConnection;
 struct CommandLine;
+
+// The X server, when this run's saver window can go straight onto it with
+// no toolkit (X11SaverWindow::Suits, and no toolkit setting in the
+// environment that asks for scaling or another window system); none when
+// the toolkit's window must show it.
+std::unique_ptr<XcbConnection> OpenDirectSaverDisplay(const CommandLine& commandLine, const HostSystem& host);
+
+// The primary monitor's width on `x`.
+int PrimaryMonitorWidth(XcbConnection& x);
+
+// RunSaverWindow on `x`, with no toolkit: the window of OpenDirectSaverDisplay.
+int RunDirectSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem& host,
+                         std::unique_ptr<XcbConnection> x);
 
 // smSaver and smPreview in the Qt front end: the saver window placed as
 // the command line says, until it closes. Returns the exit status; the

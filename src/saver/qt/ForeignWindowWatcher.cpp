@@ -15,11 +15,11 @@ std::optional<QSize> ForeignWindowWatcher::Start() {
     connection_ = XcbConnection::Open();
     // Watch first, then read the size, so no resize falls between the two.
     if (!connection_ || !connection_->WatchStructure(window_)) return std::nullopt;
-    std::optional<QSize> size = connection_->WindowSize(window_);
+    const std::optional<XcbConnection::PixelSize> size = connection_->WindowSize(window_);
     if (!size) return std::nullopt;
     notifier_ = new QSocketNotifier(connection_->FileDescriptor(), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &ForeignWindowWatcher::ReadEvents);
-    return size;
+    return QSize(size->Width, size->Height);
 }
 
 void ForeignWindowWatcher::ReadEvents() {

@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include <QDateTime>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -20,10 +18,6 @@
 
 namespace tavones {
 namespace {
-
-// Frame figures for measuring (scripts/measure-saver): enable with
-// QT_LOGGING_RULES="tavones.saver.frames.info=true".
-Q_LOGGING_CATEGORY(FrameLog, "tavones.saver.frames", QtWarningMsg)
 
 const char* const WindowTitle = "Tavones Daro";
 // The ordinary window's first size, when the screen has room for it.
@@ -52,6 +46,7 @@ QtSaverWindow::QtSaverWindow(Settings& settings, PasswordGate* gate, const Confi
     : QObject(parent),
       settings_(settings),
       config_(config),
+      frameLog_(config.LogFrames ? stderr : nullptr),
       inputCloses_(config.Placement == SaverPlacement::FullScreen || config.Placement == SaverPlacement::Preview),
       fonts_(OpenFontsOrNone(fonts, stderr, config.ProgramName)),
       scene_(settings, pictures_, clock_, localTime, fonts_.get(), config.Placement == SaverPlacement::Preview),
@@ -161,9 +156,9 @@ bool QtSaverWindow::CreateSurfaces() {
             if (hostWindow == connection->RootWindow()) {
                 // A real root takes no child we could present in; a window
                 // covering the desktop beneath the others stands in for it.
-                const std::optional<QSize> rootSize = connection->WindowSize(hostWindow);
+                const std::optional<XcbConnection::PixelSize> rootSize = connection->WindowSize(hostWindow);
                 if (!rootSize) return false;
-                hostDeviceSize_ = *rootSize;
+                hostDeviceSize_ = QSize(rootSize->Width, rootSize->Height);
                 SaverSurface& surface = makeSurface(nullptr);
                 surface.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
                                  Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
@@ -305,8 +300,7 @@ void QtSaverWindow::PresentFrame(bool recount) {
     if (!sceneShown_) return;
     if (++presentedFrames_ == 1) {
         firstFrameTicks_ = clock_.TickCount();
-        qCInfo(FrameLog, "first frame at %lld ms since the epoch",
-               static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+        frameLog_.FirstFrame();
     }
 }
 
@@ -355,14 +349,9 @@ void QtSaverWindow::FormDestroy() {
     if (!created_) return;
     SetRunning(false);
     run_.FinishRun();
-    if (presentedFrames_ > 0 && !surfaces_.empty()) {
-        qCInfo(FrameLog, "presented %lld frames in %lld ms from the first", static_cast<long long>(presentedFrames_),
-               static_cast<long long>(clock_.TickCount() - firstFrameTicks_));
-        const SaverSurface& main = *surfaces_[0];
-        if (main.FramePixels() > 0)
-            qCInfo(FrameLog, "presented %.2f%% of the frames' pixels",
-                   100 * main.PresentedPixels() / main.FramePixels());
-    }
+    if (!surfaces_.empty())
+        frameLog_.Finished(presentedFrames_, clock_.TickCount() - firstFrameTicks_, surfaces_[0]->PresentedPixels(),
+                           surfaces_[0]->FramePixels());
 }
 
 }  // namespace tavones

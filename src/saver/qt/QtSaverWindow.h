@@ -11,8 +11,10 @@
 
 #include "pictures/ImageList.h"
 #include "saver/FrameRenderer.h"
+#include "saver/FrameLog.h"
 #include "saver/SaverPlacement.h"
 #include "saver/SaverRun.h"
+#include "saver/SaverWindowConfig.h"
 #include "saver/SceneRenderer.h"
 #include "saver/SteadyMillisecondClock.h"
 
@@ -38,15 +40,7 @@ struct Settings;
 class QtSaverWindow : public QObject, private FrameRenderer {
     Q_OBJECT
 public:
-    struct Config {
-        SaverPlacement Placement = SaverPlacement::FullScreen;
-        // The host's window: the preview's parent, or the window to draw into
-        // for HostWindow. RootWindow looks for a virtual root itself.
-        std::uint32_t Window = 0;
-        std::optional<std::uint64_t> Seed;  // none: seeded from the clock
-        bool ShowFrameRate = false;         // --fps
-        std::string ProgramName;            // begins its messages on stderr
-    };
+    using Config = SaverWindowConfig;
 
     // `settings`, `gate` (may be null: every close request is granted) and
     // the clock of the run statistics must outlive the window.
@@ -99,6 +93,7 @@ private:
 
     Settings& settings_;
     Config config_;
+    FrameLog frameLog_;
     bool inputCloses_;
     SteadyMillisecondClock clock_;
     std::unique_ptr<TextRenderer> fonts_;

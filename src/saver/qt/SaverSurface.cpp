@@ -10,8 +10,8 @@
 #include <QPaintDevice>
 #include <QRegion>
 
-#include "gfx/Canvas.h"
 #include "gfx/PageAdvisor.h"
+#include "saver/StretchFrame.h"
 #include "saver/qt/SharedScene.h"
 
 namespace tavones {
@@ -62,6 +62,8 @@ bool SaverSurface::PresentShared(QSize frameSize, const PlanChanges& plan) {
     shared_->Show(static_cast<std::uint32_t>(winId()), blits);
     sharedHolds_ = true;
     storeHolds_ = false;
+    // The staging bitmap misses these frames: drawn whole when next used.
+    stagingHolds_ = false;
     changed_.clear();
     for (const SceneBlit& b : blits) changed_.push_back(b.Dest);
     Count(changed_, static_cast<double>(frameSize.width()) * frameSize.height());
@@ -106,6 +108,7 @@ bool SaverSurface::Present(QSize frameSize, const DrawChanges& draw, const PlanC
     std::vector<Rect> changed;  // device pixels of the window
     if (image->size() == frameSize) {
         changed = draw(target, holds);
+        stagingHolds_ = false;
     } else {
         if (staging_.Width() != frameSize.width() || staging_.Height() != frameSize.height()) {
             staging_.SetSize(frameSize.width(), frameSize.height(), pages_);
@@ -113,28 +116,7 @@ bool SaverSurface::Present(QSize frameSize, const DrawChanges& draw, const PlanC
         }
         const std::vector<Rect>& drawn = draw(staging_, stagingHolds_);
         stagingHolds_ = true;
-        Canvas out(target);
-        const Rect all{0, 0, target.Width(), target.Height()};
-        const Rect from{0, 0, staging_.Width(), staging_.Height()};
-        if (!holds) {
-            out.CopyRect(all, staging_, from);
-            changed.push_back(all);
-        } else {
-            // A changed frame pixel reaches the window pixels whose centres
-            // map into it: at most one window pixel past its scaled edges.
-            const long long fw = staging_.Width(), fh = staging_.Height();
-            for (const Rect& r : drawn) {
-                const Rect w{
-                    static_cast<int>(std::max(0LL, r.Left * all.Right / fw - 1)),
-                    static_cast<int>(std::max(0LL, r.Top * all.Bottom / fh - 1)),
-                    static_cast<int>(std::min<long long>(all.Right, (r.Right * all.Right + fw - 1) / fw + 1)),
-                    static_cast<int>(std::min<long long>(all.Bottom, (r.Bottom * all.Bottom + fh - 1) / fh + 1))};
-                if (w.Right <= w.Left || w.Bottom <= w.Top) continue;
-                out.SetClip(w);
-                out.CopyRect(all, staging_, from);
-                changed.push_back(w);
-            }
-        }
+        StretchFrame(staging_, drawn, holds, target, changed);
     }
     store_.endPaint();
     // The backing store takes the window's coordinates, device pixels over

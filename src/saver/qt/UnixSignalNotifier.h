@@ -1,19 +1,15 @@
 #pragma once
 
-#include <csignal>
-#include <vector>
-
 #include <QObject>
+
+#include "saver/qt/SignalPipe.h"
 
 class QSocketNotifier;
 
 namespace tavones {
 
-// Turns SIGTERM and SIGINT into a Qt signal on the event loop's thread, so
-// the saver can close as it would on input (evolution, then saving) instead
-// of dying where it stands. A handler can reach no object, so the write end
-// of the pipe it writes to is the one process-wide variable here; the
-// notifier owns it while it lives, and only one notifier can be active.
+// SIGTERM and SIGINT as a Qt signal on the event loop's thread (see
+// SignalPipe); only one notifier can be active.
 class UnixSignalNotifier : public QObject {
     Q_OBJECT
 public:
@@ -21,7 +17,7 @@ public:
     ~UnixSignalNotifier() override;
 
     // False when the pipe could not be made or another notifier is active.
-    bool Active() const { return active_; }
+    bool Active() const { return pipe_.Active(); }
 
 signals:
     void Received(int signalNumber);
@@ -29,9 +25,7 @@ signals:
 private:
     void ReadPipe();
 
-    int pipe_[2] = {-1, -1};
-    bool active_ = false;
-    std::vector<std::pair<int, struct sigaction>> previous_;
+    SignalPipe pipe_;
     QSocketNotifier* notifier_ = nullptr;
 };
 

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 namespace tavones {
@@ -31,21 +33,22 @@ std::unique_ptr<XcbConnection> XcbConnection::Open() {
         xcb_disconnect(connection);
         return nullptr;
     }
-    return std::unique_ptr<XcbConnection>(new XcbConnection(connection, screens.data->root));
+    return std::unique_ptr<XcbConnection>(new XcbConnection(connection, screens.data));
 }
 
-XcbConnection::XcbConnection(xcb_connection_t* connection, WindowId root) : connection_(connection), root_(root) {}
+XcbConnection::XcbConnection(xcb_connection_t* connection, const xcb_screen_t* screen)
+    : connection_(connection), screen_(screen), root_(screen->root) {}
 
 XcbConnection::~XcbConnection() { xcb_disconnect(connection_); }
 
-std::optional<QSize> XcbConnection::WindowSize(WindowId window) {
+std::optional<XcbConnection::PixelSize> XcbConnection::WindowSize(WindowId window) {
     if (window == 0) return std::nullopt;
     xcb_generic_error_t* error = nullptr;
     ReplyPtr<xcb_get_geometry_reply_t> reply(
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), &error));
     std::free(error);
     if (!reply) return std::nullopt;
-    return QSize(reply->width, reply->height);
+    return PixelSize{reply->width, reply->height};
 }
 
 bool XcbConnection::WatchStructure(WindowId window) {
@@ -85,6 +88,72 @@ XcbConnection::WindowId XcbConnection::VirtualRoot() {
         }
     }
     return root_;
+}
+
+XcbConnection::WindowId XcbConnection::ActiveWindow() {
+    const std::uint32_t active = Atom("_NET_ACTIVE_WINDOW");
+    if (active == XCB_ATOM_NONE) return 0;
+    ReplyPtr<xcb_get_property_reply_t> property(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, root_, active, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!property || property->type != XCB_ATOM_WINDOW || property->format != 32 ||
+        xcb_get_property_value_length(property.get()) != 4)
+        return 0;
+    WindowId window = 0;
+    std::memcpy(&window, xcb_get_property_value(property.get()), sizeof window);
+    return window;
+}
+
+std::vector<Rect> XcbConnection::Monitors() {
+    const Rect whole{0, 0, screen_->width_in_pixels, screen_->height_in_pixels};
+    std::vector<Rect> monitors;
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection_, &xcb_randr_id);
+    if (randr != nullptr && randr->present != 0) {
+        ReplyPtr<xcb_randr_query_version_reply_t> version(
+            xcb_randr_query_version_reply(connection_, xcb_randr_query_version(connection_, 1, 5), nullptr));
+        if (version && (version->major_version > 1 || version->minor_version >= 5)) {
+            ReplyPtr<xcb_randr_get_monitors_reply_t> reply(
+                xcb_randr_get_monitors_reply(connection_, xcb_randr_get_monitors(connection_, root_, 1), nullptr));
+            if (reply) {
+                for (auto m = xcb_randr_get_monitors_monitors_iterator(reply.get()); m.rem > 0;
+                     xcb_randr_monitor_info_next(&m)) {
+                    const Rect r{m.data->x, m.data->y, m.data->x + m.data->width, m.data->y + m.data->height};
+                    if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
+                    if (m.data->primary != 0) {
+                        monitors.insert(monitors.begin(), r);
+                    } else {
+                        monitors.push_back(r);
+                    }
+                }
+            }
+        }
+    }
+    if (monitors.empty()) monitors.push_back(whole);
+    return monitors;
+}
+
+std::optional<std::string> XcbConnection::Resource(const std::string& name) {
+    // The resources are one text of "name:\tvalue" lines; a desktop's is small.
+    ReplyPtr<xcb_get_property_reply_t> property(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, root_, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16),
+        nullptr));
+    if (!property || property->type != XCB_ATOM_STRING || property->format != 8) return std::nullopt;
+    const std::string text(static_cast<const char*>(xcb_get_property_value(property.get())),
+                           static_cast<std::size_t>(xcb_get_property_value_length(property.get())));
+    std::size_t line = 0;
+    while (line < text.size()) {
+        std::size_t end = text.find('\n', line);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view entry(text.data() + line, end - line);
+        if (entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 && entry[name.size()] == ':') {
+            std::string_view value = entry.substr(name.size() + 1);
+            while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+            while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+                value.remove_suffix(1);
+            return std::string(value);
+        }
+        line = end + 1;
+    }
+    return std::nullopt;
 }
 
 int XcbConnection::FileDescriptor() const { return xcb_get_file_descriptor(connection_); }

@@ -142,6 +142,14 @@ protected:
         return panel && creatures;
     }
 
+    // Whether the saver started the toolkit's window system (its platform
+    // plugin is loaded): the full screen and hosts' windows need none.
+    bool ToolkitStarted() const {
+        std::stringstream maps;
+        maps << std::ifstream("/proc/" + std::to_string(saver_->Pid()) + "/maps").rdbuf();
+        return maps.str().find("platforms/libq") != std::string::npos;
+    }
+
     fs::path dir_;
     std::string settings_;
     std::string log_;
@@ -230,6 +238,8 @@ TEST_F(SaverEndToEndTest, FullScreenStartsNoInputMethodAndNoAccessibilityBus) {
     std::stringstream maps;
     maps << std::ifstream("/proc/" + std::to_string(saver_->Pid()) + "/maps").rdbuf();
     EXPECT_EQ(maps.str().find("platforminputcontexts"), std::string::npos);
+    EXPECT_FALSE(ToolkitStarted());
+    EXPECT_EQ(threads.size(), 1u);
 }
 
 TEST_F(SaverEndToEndTest, SigtermClosesAsInputDoesAndSaves) {
@@ -315,6 +325,7 @@ TEST_F(SaverEndToEndTest, HostWindowModeFillsTheHostsWindowIgnoresInputAndSavesO
                Count(shot, 0, 0, 640, 480, IsHostGrey) == 0 && Count(shot, 0, 0, 640, 480, IsDrawn) > 100;
     };
     ASSERT_TRUE(WaitUntil(drawn, 15s)) << "the host's window was not filled";
+    EXPECT_FALSE(ToolkitStarted());
     EXPECT_TRUE(x_->Children(decoy).empty());
     ASSERT_TRUE(XDoTool({"mousemove", "100", "100", "click", "1"}));
     ASSERT_TRUE(XDoTool({"key", "space"}));
@@ -323,6 +334,40 @@ TEST_F(SaverEndToEndTest, HostWindowModeFillsTheHostsWindowIgnoresInputAndSavesO
     saver_->Signal(SIGTERM);
     EXPECT_EQ(saver_->WaitFor(10s), 0);
     EXPECT_TRUE(SettingsWritten());
+}
+
+// A host that resizes its window after the run began: the saver's window
+// follows, and the scene it was laid out for is stretched to fill it.
+TEST_F(SaverEndToEndTest, HostWindowResizedLaterIsFilledByTheStretchedScene) {
+    StartX();
+    WriteSettings(StillSettings);
+    const std::uint32_t host = x_->CreateWindow(0, 0, 640, 480);
+    StartSaver({"--window-id", std::to_string(host)});
+    auto filled = [&](int width, int height, int panelLeft) {
+        const std::vector<std::uint32_t> children = x_->Children(host);
+        if (children.empty() || x_->Size(children[0]) != std::make_pair(width, height)) return false;
+        const Bitmap shot = x_->Grab(host);
+        return Count(shot, 0, 0, width, height, IsHostGrey) == 0 &&
+               Count(shot, panelLeft, 0, width, height, IsText) > 50 &&
+               Count(shot, 0, 0, panelLeft, height, IsDrawn) > 100;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return filled(640, 480, 640 - PanelWidth); }, 15s));
+    // The history's scale stands left of the panel from the first frame;
+    // creatures come with the first step, a tick later.
+    std::this_thread::sleep_for(500ms);
+    x_->ResizeWindow(host, 960, 720);
+    // The panel keeps its share of the width: 1.5 times as wide as laid out.
+    const int panelLeft = (640 - PanelWidth) * 3 / 2;
+    int side = -1;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            side = PanelSideColumn(x_->Grab(host), 960 - 20);
+            return filled(960, 720, panelLeft) && std::abs(side - panelLeft) <= 2;
+        },
+        10s))
+        << "the panel's side is at " << side << ", the scene's at " << panelLeft;
+    saver_->Signal(SIGTERM);
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
 }
 
 TEST_F(SaverEndToEndTest, XScreenSaverVariableNamesTheWindowForRootOverAWaylandSession) {
@@ -442,6 +487,8 @@ TEST_F(SaverEndToEndTest, HighDpiScalesTheLogicalSceneByWholePixels) {
             return Count(shot, ScreenWidth - 2 * PanelWidth, 0, ScreenWidth - PanelWidth, ScreenHeight, IsText) > 300;
         },
         15s));
+    // Scaling the user asked of the toolkit is the toolkit's to do.
+    EXPECT_TRUE(ToolkitStarted());
     // Nearest-pixel scaling: every scene pixel is a uniform 2 x 2 block.
     int blurred = 0;
     for (int y = 0; y + 1 < shot.Height(); y += 2)
