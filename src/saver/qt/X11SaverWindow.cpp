@@ -79,7 +79,6 @@ X11SaverWindow::X11SaverWindow(std::unique_ptr<XcbConnection> x, Settings& setti
                                const SaverWindowConfig& config, FontSource& fonts, TimeOfDaySource& localTime,
                                PageAdvisor* pages)
     : x_(std::move(x)),
-      settings_(settings),
       config_(config),
       frameLog_(config.LogFrames ? stderr : nullptr),
       fonts_(OpenFontsOrNone(fonts, stderr, config.ProgramName)),

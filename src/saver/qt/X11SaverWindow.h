@@ -88,7 +88,6 @@ private:
     void Count(const std::vector<Rect>& changed, double framePixels);
 
     std::unique_ptr<XcbConnection> x_;
-    Settings& settings_;
     SaverWindowConfig config_;
     FrameLog frameLog_;
     SteadyMillisecondClock clock_;
