@@ -53,11 +53,6 @@ std::optional<SaverWindowConfig> ConfigFor(const CommandLine& commandLine, const
     return config;
 }
 
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
-
 // The window the run drew into was destroyed by its owner: the run is
 // finished and saved here and the process ends at once. Nobody is looking
 // at a host window that has gone: no error box.
@@ -75,17 +70,27 @@ bool IsSet(const char* variable) {
 
 }  // namespace
 
-std::unique_ptr<XcbConnection> OpenDirectSaverDisplay(const CommandLine& commandLine, const HostSystem& host) {
-    if (commandLine.Startup.SaverMode != smSaver || !IsSet("DISPLAY")) return nullptr;
+bool WantsToolkitWindow(const CommandLine& commandLine, const EnvironmentVariable& variable) {
+    auto isSet = [&variable](const char* name) {
+        const char* value = variable(name);
+        return value != nullptr && *value != '\0';
+    };
+    if (commandLine.Startup.SaverMode != smSaver || !isSet("DISPLAY")) return true;
     // Where the session would give the toolkit another window system, or
     // the user asked it for scaling, its window shows the run as asked.
-    if (!NeedsX11(commandLine, std::getenv("XSCREENSAVER_WINDOW"))) {
-        const char* platform = std::getenv("QT_QPA_PLATFORM");
-        if (platform != nullptr && *platform != '\0' ? std::strncmp(platform, "xcb", 3) != 0 : IsSet("WAYLAND_DISPLAY"))
-            return nullptr;
+    if (!NeedsX11(commandLine, variable("XSCREENSAVER_WINDOW"))) {
+        const char* platform = variable("QT_QPA_PLATFORM");
+        if (platform != nullptr && *platform != '\0' ? std::strncmp(platform, "xcb", 3) != 0 : isSet("WAYLAND_DISPLAY"))
+            return true;
     }
     for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI"})
-        if (IsSet(scaling)) return nullptr;
+        if (isSet(scaling)) return true;
+    return false;
+}
+
+std::unique_ptr<XcbConnection> OpenDirectSaverDisplay(const CommandLine& commandLine, const HostSystem& host) {
+    if (WantsToolkitWindow(commandLine, [](const char* name) -> const char* { return std::getenv(name); }))
+        return nullptr;
     const std::optional<SaverWindowConfig> config = ConfigFor(commandLine, host);
     if (!config) return nullptr;
     std::unique_ptr<XcbConnection> x = XcbConnection::Open();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,15 @@ class DataModule;
 class HostSystem;
 class XcbConnection;
 struct CommandLine;
+
+// Looks up an environment variable: null when unset.
+using EnvironmentVariable = std::function<const char*(const char* name)>;
+
+// Whether the environment asks of this run's window what only the
+// toolkit's window does: another window system than X11 where the run
+// does not insist on X11, or scaling. Also true for runs with no window
+// of their own to show (not smSaver) and without $DISPLAY.
+bool WantsToolkitWindow(const CommandLine& commandLine, const EnvironmentVariable& variable);
 
 // The X server, when this run's saver window can go straight onto it with
 // no toolkit (X11SaverWindow::Suits, and no toolkit setting in the
