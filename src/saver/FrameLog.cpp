@@ -6,8 +6,8 @@ namespace tavones {
 
 void FrameLog::FirstFrame() const {
     if (out_ == nullptr) return;
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
     std::fprintf(out_, "first frame at %lld ms since the epoch\n", static_cast<long long>(now.count()));
     std::fflush(out_);
 }
@@ -17,7 +17,8 @@ void FrameLog::Finished(std::int64_t frames, std::int64_t milliseconds, double p
     if (out_ == nullptr || frames <= 0) return;
     std::fprintf(out_, "presented %lld frames in %lld ms from the first\n", static_cast<long long>(frames),
                  static_cast<long long>(milliseconds));
-    if (framePixels > 0) std::fprintf(out_, "presented %.2f%% of the frames' pixels\n", 100 * presentedPixels / framePixels);
+    if (framePixels > 0)
+        std::fprintf(out_, "presented %.2f%% of the frames' pixels\n", 100 * presentedPixels / framePixels);
     std::fflush(out_);
 }
 

@@ -383,8 +383,7 @@ bool X11SaverWindow::Present() {
     const SceneLayout& layout = scene_.Layout();
     const int width = layout.SceneWidth, height = layout.SceneHeight;
     if (!main.Mapped || width <= 0 || height <= 0) return false;
-    if (main.Size.Width == width && main.Size.Height == height && sharedScene_ &&
-        sharedScene_->CanShow(main.Window)) {
+    if (main.Size.Width == width && main.Size.Height == height && sharedScene_ && sharedScene_->CanShow(main.Window)) {
         scene_.PlanPresent(width, height, sharedHolds_, blits_);
         sharedScene_->Show(main.Window, blits_);
         sharedHolds_ = true;

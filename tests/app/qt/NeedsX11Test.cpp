@@ -52,10 +52,10 @@ TEST(WantsToolkitWindowTest, OnlyAnX11RunThatAsksNoScalingGoesWithoutTheToolkit)
     const Case cases[] = {
         {{"/s"}, x11, false},
         {{"--root"}, x11, false},
-        {{"/s"}, {}, true},                          // no X11 display
+        {{"/s"}, {}, true},  // no X11 display
         {{"/s"}, {{"DISPLAY", ""}}, true},
-        {{"/c"}, x11, true},                         // the settings dialog
-        {{"/p", "1234"}, x11, true},                 // a preview: not the saver mode
+        {{"/c"}, x11, true},          // the settings dialog
+        {{"/p", "1234"}, x11, true},  // a preview: not the saver mode
         {{"/s"}, with({{"WAYLAND_DISPLAY", "wayland-0"}}), true},
         {{"--root"}, with({{"WAYLAND_DISPLAY", "wayland-0"}}), false},  // a host's X11 window
         {{"/s"}, with({{"WAYLAND_DISPLAY", "wayland-0"}, {"XSCREENSAVER_WINDOW", "0x600008"}}), false},

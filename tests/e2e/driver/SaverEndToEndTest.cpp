@@ -475,30 +475,43 @@ TEST_F(SaverEndToEndTest, OrdinaryWindowScalesTheSceneWhenResized) {
     EXPECT_EQ(saver_->WaitFor(10s), 0);
 }
 
+// Scaling asked of the toolkit (QT_SCALE_FACTOR), or of every
+// application by the desktop (Xft.dpi), is the toolkit's window's to do.
 TEST_F(SaverEndToEndTest, HighDpiScalesTheLogicalSceneByWholePixels) {
-    StartX();
-    WriteSettings(StillSettings);
-    StartSaver({"/s"}, {{"QT_SCALE_FACTOR", "2"}});
-    // A scene of 512 x 384 logical pixels, its panel 170 of them wide.
-    Bitmap shot;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            shot = x_->Grab(x_->Root());
-            return Count(shot, ScreenWidth - 2 * PanelWidth, 0, ScreenWidth - PanelWidth, ScreenHeight, IsText) > 300;
-        },
-        15s));
-    // Scaling the user asked of the toolkit is the toolkit's to do.
-    EXPECT_TRUE(ToolkitStarted());
-    // Nearest-pixel scaling: every scene pixel is a uniform 2 x 2 block.
-    int blurred = 0;
-    for (int y = 0; y + 1 < shot.Height(); y += 2)
-        for (int x = 0; x + 1 < shot.Width(); x += 2) {
-            const std::uint32_t p = shot.Pixel(x, y);
-            if (shot.Pixel(x + 1, y) != p || shot.Pixel(x, y + 1) != p || shot.Pixel(x + 1, y + 1) != p) ++blurred;
+    for (const bool byDesktop : {false, true}) {
+        SCOPED_TRACE(byDesktop ? "Xft.dpi 192" : "QT_SCALE_FACTOR 2");
+        StartX();
+        WriteSettings(StillSettings);
+        if (byDesktop) {
+            x_->SetResources("Xft.antialias:\t1\nXft.dpi:\t192\n");
+            StartSaver({"/s"});
+        } else {
+            StartSaver({"/s"}, {{"QT_SCALE_FACTOR", "2"}});
         }
-    EXPECT_EQ(blurred, 0);
-    saver_->Signal(SIGTERM);
-    EXPECT_EQ(saver_->WaitFor(10s), 0);
+        // A scene of 512 x 384 logical pixels, its panel 170 of them wide.
+        Bitmap shot;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                shot = x_->Grab(x_->Root());
+                return Count(shot, ScreenWidth - 2 * PanelWidth, 0, ScreenWidth - PanelWidth, ScreenHeight, IsText) >
+                       300;
+            },
+            15s));
+        EXPECT_TRUE(ToolkitStarted());
+        // Nearest-pixel scaling: every scene pixel is a uniform 2 x 2 block.
+        int blurred = 0;
+        for (int y = 0; y + 1 < shot.Height(); y += 2)
+            for (int x = 0; x + 1 < shot.Width(); x += 2) {
+                const std::uint32_t p = shot.Pixel(x, y);
+                if (shot.Pixel(x + 1, y) != p || shot.Pixel(x, y + 1) != p || shot.Pixel(x + 1, y + 1) != p) ++blurred;
+            }
+        EXPECT_EQ(blurred, 0);
+        saver_->Signal(SIGTERM);
+        EXPECT_EQ(saver_->WaitFor(10s), 0);
+        saver_.reset();
+        x_.reset();
+        xvfb_.reset();
+    }
 }
 
 TEST_F(SaverEndToEndTest, FullScreenCoversEveryScreenWithTheRunOnThePrimary) {

@@ -36,6 +36,12 @@ void XClient::ResizeWindow(std::uint32_t window, int width, int height) {
     Sync();
 }
 
+void XClient::SetResources(const std::string& text) {
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, root_, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
+                        static_cast<std::uint32_t>(text.size()), text.data());
+    Sync();
+}
+
 void XClient::DestroyWindow(std::uint32_t window) {
     xcb_destroy_window(connection_, window);
     Sync();

@@ -33,6 +33,9 @@ public:
     // The window's pixels (what is on the screen there), opaque 0xFFRRGGBB;
     // empty when the window does not exist.
     Bitmap Grab(std::uint32_t window);
+    // Sets the desktop's X resources (RESOURCE_MANAGER on the root), e.g.
+    // "Xft.dpi:\t192\n".
+    void SetResources(const std::string& text);
     // Waits for the server to have done every request so far.
     void Sync();
 
