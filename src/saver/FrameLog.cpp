@@ -1,8 +1,16 @@
 #include "saver/FrameLog.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace tavones {
+
+void PresentedShare::Add(const std::vector<Rect>& changed, double framePixels) {
+    double pixels = 0;
+    for (const Rect& r : changed) pixels += static_cast<double>(r.Right - r.Left) * (r.Bottom - r.Top);
+    Pixels += std::min(pixels, framePixels);
+    FramePixels += framePixels;
+}
 
 void FrameLog::FirstFrame() const {
     if (out_ == nullptr) return;
@@ -12,13 +20,12 @@ void FrameLog::FirstFrame() const {
     std::fflush(out_);
 }
 
-void FrameLog::Finished(std::int64_t frames, std::int64_t milliseconds, double presentedPixels,
-                        double framePixels) const {
+void FrameLog::Finished(std::int64_t frames, std::int64_t milliseconds, const PresentedShare& share) const {
     if (out_ == nullptr || frames <= 0) return;
     std::fprintf(out_, "presented %lld frames in %lld ms from the first\n", static_cast<long long>(frames),
                  static_cast<long long>(milliseconds));
-    if (framePixels > 0)
-        std::fprintf(out_, "presented %.2f%% of the frames' pixels\n", 100 * presentedPixels / framePixels);
+    if (share.FramePixels > 0)
+        std::fprintf(out_, "presented %.2f%% of the frames' pixels\n", 100 * share.Pixels / share.FramePixels);
     std::fflush(out_);
 }
 

@@ -350,8 +350,7 @@ void QtSaverWindow::FormDestroy() {
     SetRunning(false);
     run_.FinishRun();
     if (!surfaces_.empty())
-        frameLog_.Finished(presentedFrames_, clock_.TickCount() - firstFrameTicks_, surfaces_[0]->PresentedPixels(),
-                           surfaces_[0]->FramePixels());
+        frameLog_.Finished(presentedFrames_, clock_.TickCount() - firstFrameTicks_, surfaces_[0]->Share());
 }
 
 }  // namespace tavones

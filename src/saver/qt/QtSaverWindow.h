@@ -10,8 +10,8 @@
 #include <QSize>
 
 #include "pictures/ImageList.h"
-#include "saver/FrameRenderer.h"
 #include "saver/FrameLog.h"
+#include "saver/FrameRenderer.h"
 #include "saver/SaverPlacement.h"
 #include "saver/SaverRun.h"
 #include "saver/SaverWindowConfig.h"

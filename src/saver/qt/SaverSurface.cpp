@@ -66,16 +66,9 @@ bool SaverSurface::PresentShared(QSize frameSize, const PlanChanges& plan) {
     stagingHolds_ = false;
     changed_.clear();
     for (const SceneBlit& b : blits) changed_.push_back(b.Dest);
-    Count(changed_, static_cast<double>(frameSize.width()) * frameSize.height());
+    share_.Add(changed_, static_cast<double>(frameSize.width()) * frameSize.height());
     shownSize_ = DeviceSize();
     return true;
-}
-
-void SaverSurface::Count(const std::vector<Rect>& changed, double framePixels) {
-    double pixels = 0;
-    for (const Rect& r : changed) pixels += static_cast<double>(r.Right - r.Left) * (r.Bottom - r.Top);
-    presentedPixels_ += std::min(pixels, framePixels);
-    framePixels_ += framePixels;
 }
 
 void SaverSurface::WaitShown() {
@@ -131,7 +124,7 @@ bool SaverSurface::Present(QSize frameSize, const DrawChanges& draw, const PlanC
         rects_.emplace_back(left, top, right - left, bottom - top);
     }
     const QRegion region = UnionOf(rects_);
-    Count(changed, static_cast<double>(target.Width()) * target.Height());
+    share_.Add(changed, static_cast<double>(target.Width()) * target.Height());
     if (!region.isEmpty()) store_.flush(region);
     storeHolds_ = true;
     shownSize_ = DeviceSize();

@@ -9,6 +9,7 @@
 
 #include "gfx/Bitmap.h"
 #include "gfx/Rect.h"
+#include "saver/FrameLog.h"
 #include "saver/SceneBlit.h"
 
 namespace tavones {
@@ -62,8 +63,7 @@ public:
     QSize DeviceSize() const;
     // Device pixels the presented frames showed anew, and their frames'
     // pixels, since the window was made.
-    double PresentedPixels() const { return presentedPixels_; }
-    double FramePixels() const { return framePixels_; }
+    const PresentedShare& Share() const { return share_; }
 
 signals:
     void Exposed();
@@ -88,7 +88,6 @@ protected:
 private:
     // Shows the frame from the shared scene buffer; false when it cannot.
     bool PresentShared(QSize frameSize, const PlanChanges& plan);
-    void Count(const std::vector<Rect>& changed, double framePixels);
 
     QBackingStore store_;
     SharedScene* shared_ = nullptr;
@@ -106,8 +105,7 @@ private:
     std::vector<Rect> changed_;
     PageAdvisor* pages_ = nullptr;
     bool storeFresh_ = true;  // resized since the last frame filled it
-    double presentedPixels_ = 0;
-    double framePixels_ = 0;
+    PresentedShare share_;
 };
 
 }  // namespace tavones

@@ -392,7 +392,7 @@ bool X11SaverWindow::Present() {
         stagingHolds_ = false;
         changed_.clear();
         for (const SceneBlit& b : blits_) changed_.push_back(b.Dest);
-        Count(changed_, static_cast<double>(width) * height);
+        share_.Add(changed_, static_cast<double>(width) * height);
         return true;
     }
     return PresentStretched(width, height);
@@ -427,15 +427,8 @@ bool X11SaverWindow::PresentStretched(int frameWidth, int frameHeight) {
     windowBuffer_->Show(main.Window, blits_);
     windowHolds_ = true;
     sharedHolds_ = false;
-    Count(changed_, static_cast<double>(main.Size.Width) * main.Size.Height);
+    share_.Add(changed_, static_cast<double>(main.Size.Width) * main.Size.Height);
     return true;
-}
-
-void X11SaverWindow::Count(const std::vector<Rect>& changed, double framePixels) {
-    double pixels = 0;
-    for (const Rect& r : changed) pixels += static_cast<double>(r.Right - r.Left) * (r.Bottom - r.Top);
-    presentedPixels_ += std::min(pixels, framePixels);
-    framePixels_ += framePixels;
 }
 
 void X11SaverWindow::FormClick() {
@@ -462,7 +455,7 @@ void X11SaverWindow::FormDestroy() {
     if (!created_) return;
     scene_.SetRunning(false);
     run_.FinishRun();
-    frameLog_.Finished(presentedFrames_, clock_.TickCount() - firstFrameTicks_, presentedPixels_, framePixels_);
+    frameLog_.Finished(presentedFrames_, clock_.TickCount() - firstFrameTicks_, share_);
 }
 
 }  // namespace tavones

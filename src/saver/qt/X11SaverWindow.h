@@ -85,7 +85,6 @@ private:
     // Shows the frame the scene holds in window 0; false when not shown.
     bool Present();
     bool PresentStretched(int frameWidth, int frameHeight);
-    void Count(const std::vector<Rect>& changed, double framePixels);
 
     std::unique_ptr<XcbConnection> x_;
     SaverWindowConfig config_;
@@ -126,8 +125,7 @@ private:
     std::vector<Rect> changed_;
     std::int64_t presentedFrames_ = 0;
     std::int64_t firstFrameTicks_ = 0;
-    double presentedPixels_ = 0;
-    double framePixels_ = 0;
+    PresentedShare share_;
 };
 
 }  // namespace tavones
