@@ -252,6 +252,19 @@ TEST_F(SaverEndToEndTest, SigtermClosesAsInputDoesAndSaves) {
     EXPECT_TRUE(SettingsWritten());
 }
 
+// The X server going away (the session ends) ends the run as input does:
+// the settings are saved, nothing is lost.
+TEST_F(SaverEndToEndTest, TheDisplayEndingClosesTheRunAndSaves) {
+    StartX();
+    StartSaver({"/s"});
+    ASSERT_TRUE(WaitUntil([&] { return FullScreenShowsRun(); }, 15s));
+    std::remove(settings_.c_str());
+    x_.reset();
+    xvfb_.reset();
+    EXPECT_EQ(saver_->WaitFor(10s), 0);
+    EXPECT_TRUE(SettingsWritten());
+}
+
 TEST_F(SaverEndToEndTest, AFailedSaveShowsTheErrorBoxAndEndsWithStatusOne) {
     StartX();
     // A settings file under a plain file: it cannot be read (defaults) nor
