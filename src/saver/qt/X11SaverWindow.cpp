@@ -112,11 +112,11 @@ bool X11SaverWindow::FormCreate() {
     timer_ = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
     if (timer_ >= 0) {
         const int interval = run_.TimerInterval();
-        itimerspec spec{};
-        spec.it_interval.tv_sec = interval / 1000;
-        spec.it_interval.tv_nsec = static_cast<long>(interval % 1000) * 1000000L;
-        spec.it_value = spec.it_interval;
-        timerfd_settime(timer_, 0, &spec, nullptr);
+        itimerspec period{};
+        period.it_interval.tv_sec = interval / 1000;
+        period.it_interval.tv_nsec = static_cast<long>(interval % 1000) * 1000000L;
+        period.it_value = period.it_interval;
+        timerfd_settime(timer_, 0, &period, nullptr);
     }
     scene_.SetRunning(true);
     for (const Output& output : outputs_) xcb_map_window(x_->Connection(), output.Window);
