@@ -10,16 +10,10 @@
 #include <QGuiApplication>
 
 #include "gfx/RectJoin.h"
+#include "saver/qt/XcbReply.h"
 
 namespace tavones {
 namespace {
-
-template <typename Reply>
-struct ReplyDeleter {
-    void operator()(Reply* reply) const { std::free(reply); }
-};
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, ReplyDeleter<Reply>>;
 
 // Whether pixels of `depth` on this server are 32-bit words in our byte
 // order, and `visual` keeps red, green and blue where our words do.

@@ -19,19 +19,13 @@
 #include "gfx/PageAdvisor.h"
 #include "saver/StretchFrame.h"
 #include "saver/qt/SharedScene.h"
+#include "saver/qt/XcbReply.h"
 #include "util/ProgramMessage.h"
 
 namespace tavones {
 namespace {
 
 const char* const WindowTitle = "Tavones Daro";
-
-template <typename Reply>
-struct ReplyDeleter {
-    void operator()(Reply* reply) const { std::free(reply); }
-};
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, ReplyDeleter<Reply>>;
 
 // The pixel ratio a desktop asks of applications through Xft.dpi: 1 at 96
 // dots per inch (or none set).

@@ -7,17 +7,9 @@
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
+#include "saver/qt/XcbReply.h"
+
 namespace tavones {
-namespace {
-
-template <typename Reply>
-struct ReplyDeleter {
-    void operator()(Reply* reply) const { std::free(reply); }
-};
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, ReplyDeleter<Reply>>;
-
-}  // namespace
 
 std::unique_ptr<XcbConnection> XcbConnection::Open() {
     int screenNumber = 0;
