@@ -83,18 +83,16 @@ void SceneDamage::MatchOps() {
     std::size_t capacity = 16;
     while (capacity < 2 * last.size()) capacity *= 2;
     const std::size_t mask = capacity - 1;
-    placeSlots_.assign(capacity, 0);
-    placeKeys_.resize(capacity);
+    places_.assign(capacity, Place{});
     // The first operation at a place is the one found.
     for (std::size_t j = 0; j < last.size(); ++j) {
         const std::uint64_t key = PlaceKey(last[j]);
         for (std::size_t s = key & mask;; s = (s + 1) & mask) {
-            if (placeSlots_[s] == 0) {
-                placeSlots_[s] = static_cast<std::uint32_t>(j + 1);
-                placeKeys_[s] = key;
+            if (places_[s].Op == 0) {
+                places_[s] = {key, static_cast<std::uint32_t>(j + 1)};
                 break;
             }
-            if (placeKeys_[s] == key) break;
+            if (places_[s].Key == key) break;
         }
     }
     std::size_t j = 0;
@@ -105,9 +103,9 @@ void SceneDamage::MatchOps() {
             continue;
         }
         const std::uint64_t key = PlaceKey(op);
-        for (std::size_t s = key & mask; placeSlots_[s] != 0; s = (s + 1) & mask) {
-            if (placeKeys_[s] != key) continue;
-            const std::size_t k = placeSlots_[s] - 1;
+        for (std::size_t s = key & mask; places_[s].Op != 0; s = (s + 1) & mask) {
+            if (places_[s].Key != key) continue;
+            const std::size_t k = places_[s].Op - 1;
             if (last[k] == op) match_[i] = static_cast<std::uint32_t>(k + 1);
             break;
         }
@@ -155,17 +153,15 @@ Rect SceneDamage::ChangedBox(const DrawOp& now, const DrawOp& last) const {
             within(right, both.Left, both.Right), within(bottom, both.Top, both.Bottom)};
 }
 
-Rect SceneDamage::TileRect(int tile) const {
-    const int column = tile % columns_, row = tile / columns_;
+Rect SceneDamage::TileRect(int column, int row) const {
     return {column * TileSize, row * TileSize, std::min((column + 1) * TileSize, width_),
             std::min((row + 1) * TileSize, height_)};
 }
 
-Rect SceneDamage::TileChange(int tile) {
+Rect SceneDamage::TileChange(int tile, const Rect& whole) {
     const Frame& now = frames_[current_];
     const Frame& last = frames_[current_ ^ 1];
     const auto t = static_cast<std::size_t>(tile);
-    const Rect whole = TileRect(tile);
     Rect changed{};
     bool any = false;
     auto add = [&changed, &any](const Rect& box) {
@@ -212,12 +208,16 @@ const std::vector<Rect>& SceneDamage::FinishFrame() {
     MatchOps();
     changedFor_.assign(now.Ops.size(), 0);
     changedBoxes_.resize(now.Ops.size());
+    const std::uint32_t* const nowStart = now.Start.data();
+    const std::uint32_t* const lastStart = last.Start.data();
     for (int t = 0; t < columns_ * rows_; ++t) {
-        if (now.Start[t + 1] == now.Start[t] && last.Start[t + 1] == last.Start[t]) continue;
-        const Rect r = TileChange(t);
+        if (nowStart[t + 1] == nowStart[t] && lastStart[t + 1] == lastStart[t]) continue;
+        const int column = t % columns_, row = t / columns_;
+        const Rect whole = TileRect(column, row);
+        const Rect r = TileChange(t, whole);
         if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
-        if (r == TileRect(t)) {
-            dirty_.MarkTile(t % columns_, t / columns_);
+        if (r == whole) {
+            dirty_.MarkTile(column, row);
         } else if (!parts_.empty() && parts_.back().Top == r.Top && parts_.back().Bottom == r.Bottom &&
                    parts_.back().Right == r.Left) {
             // The part of the tile to the left, reaching this one's edge.

@@ -68,11 +68,12 @@ private:
     void TileRange(const Rect& box, int& x0, int& y0, int& x1, int& y1) const;
     void Index(Frame& frame);
     // A tile's pixels, clipped to the scene.
-    Rect TileRect(int tile) const;
+    Rect TileRect(int column, int row) const;
     // The part of a tile whose pixels may differ from the last frame's:
     // empty when its lists are equal, else the boxes of the operations that
     // differ, or of all of both lists when they differ in length.
-    Rect TileChange(int tile);
+    // `whole` is the tile's rectangle.
+    Rect TileChange(int tile, const Rect& whole);
     // Pairs each operation of this frame with an equal one of the last
     // (match_). Both lists mostly run in the same order, so they are read
     // side by side, each operation once and in memory order; where they part
@@ -101,9 +102,13 @@ private:
     // frame, since an operation meets several tiles.
     std::vector<std::uint32_t> changedFor_;
     std::vector<Rect> changedBoxes_;
-    // The last frame's operations by place (open addressing): 1 + index, or 0.
-    std::vector<std::uint32_t> placeSlots_;
-    std::vector<std::uint64_t> placeKeys_;
+    // The last frame's operations by place (open addressing); a slot's key
+    // and operation side by side, so a probe reads one cache line.
+    struct Place {
+        std::uint64_t Key = 0;
+        std::uint32_t Op = 0;  // 1 + index, or 0 when the slot is free
+    };
+    std::vector<Place> places_;
     std::vector<std::uint32_t> seen_;  // per operation: the last query that listed it
     std::uint32_t query_ = 0;
 };

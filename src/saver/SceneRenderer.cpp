@@ -14,6 +14,7 @@
 #include "saver/SceneMemory.h"
 #include "sim/WorldGeometry.h"
 #include "store/Settings.h"
+#include "util/FindByte.h"
 
 namespace tavones {
 
@@ -368,8 +369,8 @@ void SceneRenderer::MarkShown(const std::vector<std::uint8_t>& occupancy, const 
         const std::uint8_t* const end = first + rowStart + static_cast<std::size_t>(columns);
         const int row = static_cast<int>(rowStart / static_cast<std::size_t>(columns));
         // Each run of occupied tiles along the row is marked as one box.
-        for (const std::uint8_t* run = std::find(first + rowStart, end, 1); run != end;) {
-            const std::uint8_t* const runEnd = std::find(run, end, 0);
+        for (const std::uint8_t* run = FindByte(first + rowStart, end, 1); run != end;) {
+            const std::uint8_t* const runEnd = FindByte(run, end, 0);
             const int c0 = static_cast<int>(run - first - static_cast<std::ptrdiff_t>(rowStart));
             const int c1 = static_cast<int>(runEnd - first - static_cast<std::ptrdiff_t>(rowStart));
             const Rect box{c0 * size, row * size, std::min(c1 * size, layout_.SceneWidth),
@@ -378,7 +379,7 @@ void SceneRenderer::MarkShown(const std::vector<std::uint8_t>& occupancy, const 
                 targetTiles_.Mark({std::max(box.Left + p.Dx, p.Dest.Left), std::max(box.Top + p.Dy, p.Dest.Top),
                                    std::min(box.Right + p.Dx, p.Dest.Right), std::min(box.Bottom + p.Dy, p.Dest.Bottom)});
             }
-            run = runEnd == end ? end : std::find(runEnd, end, 1);
+            run = FindByte(runEnd, end, 1);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/FindByte.h"
+
 namespace tavones {
 
 void TileGrid::Reset(int width, int height, int tileSize) {
@@ -40,10 +42,10 @@ void TileGrid::Merge(std::vector<Rect>& out) const {
         const std::uint8_t* row = marks_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_);
         const std::uint8_t* const end = row + columns_;
         for (int c = 0; c < columns_;) {
-            c = static_cast<int>(std::find(row + c, end, std::uint8_t{1}) - row);
+            c = static_cast<int>(FindByte(row + c, end, 1) - row);
             if (c == columns_) break;
             const int c0 = c;
-            c = static_cast<int>(std::find(row + c, end, std::uint8_t{0}) - row);
+            c = static_cast<int>(FindByte(row + c, end, 0) - row);
             while (a < above.size() && above[a].C0 < c0) ++a;
             const int bottom = std::min((r + 1) * tileSize_, height_);
             if (a < above.size() && above[a].C0 == c0 && above[a].C1 == c) {
