@@ -199,26 +199,52 @@ void SceneRenderer::DrawFrame(SaverRun& run) {
     UpdatePieces();
 }
 
-bool SceneRenderer::BitmapsChanged() {
-    bitmapPixels_.clear();
-    auto add = [this](const Bitmap* b) {
-        const auto address = reinterpret_cast<std::uintptr_t>(b);
-        bitmapPixels_.push_back(static_cast<std::uint32_t>(address));
-        bitmapPixels_.push_back(static_cast<std::uint32_t>(static_cast<std::uint64_t>(address) >> 32));
-        if (b == nullptr) return;
-        bitmapPixels_.push_back(static_cast<std::uint32_t>(b->Width()));
-        bitmapPixels_.push_back(static_cast<std::uint32_t>(b->Height()));
-        bitmapPixels_.push_back(b->Transparent() ? 1u : 0u);
-        for (int y = 0; y < b->Height(); ++y)
-            bitmapPixels_.insert(bitmapPixels_.end(), b->Row(y), b->Row(y) + b->Width());
+namespace {
+
+// Feeds `sink` the words that tell what the bitmaps draw: each one's
+// address, and its size, transparency and pixels.
+template <typename Sink>
+void DescribeBitmaps(const CreatureBitmaps& bitmaps, Sink&& sink) {
+    auto add = [&sink](const Bitmap* b) {
+        const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(b));
+        if (b == nullptr) {
+            const std::uint32_t head[2] = {0, 0};
+            sink(head, 2);
+            return;
+        }
+        const std::uint32_t head[5] = {static_cast<std::uint32_t>(address), static_cast<std::uint32_t>(address >> 32),
+                                       static_cast<std::uint32_t>(b->Width()), static_cast<std::uint32_t>(b->Height()),
+                                       b->Transparent() ? 1u : 0u};
+        sink(head, 5);
+        for (int y = 0; y < b->Height(); ++y) sink(b->Row(y), static_cast<std::size_t>(b->Width()));
     };
-    for (const Bitmap* b : bitmaps_.Pictures) add(b);
-    for (const Bitmap* b : bitmaps_.CellPictures) add(b);
-    for (const Bitmap* b : bitmaps_.SexMarks) add(b);
-    for (const Bitmap* b : bitmaps_.ActivityMarks) add(b);
-    const bool changed = bitmapPixels_ != lastBitmapPixels_;
-    std::swap(bitmapPixels_, lastBitmapPixels_);
-    return changed;
+    for (const Bitmap* b : bitmaps.Pictures) add(b);
+    for (const Bitmap* b : bitmaps.CellPictures) add(b);
+    for (const Bitmap* b : bitmaps.SexMarks) add(b);
+    for (const Bitmap* b : bitmaps.ActivityMarks) add(b);
+}
+
+}  // namespace
+
+bool SceneRenderer::BitmapsChanged() {
+    // Read against the copy kept from the last frame, which is written anew
+    // only when they differ (new colours or pictures): a frame reads the
+    // pixels twice instead of also writing them.
+    std::vector<std::uint32_t>& kept = lastBitmapPixels_;
+    std::size_t at = 0;
+    bool same = true;
+    DescribeBitmaps(bitmaps_, [&](const std::uint32_t* words, std::size_t count) {
+        if (same)
+            same = count <= kept.size() - at &&
+                   std::equal(words, words + count, kept.begin() + static_cast<std::ptrdiff_t>(at));
+        at += count;
+    });
+    if (same && at == kept.size()) return false;
+    kept.clear();
+    DescribeBitmaps(bitmaps_, [&kept](const std::uint32_t* words, std::size_t count) {
+        kept.insert(kept.end(), words, words + count);
+    });
+    return true;
 }
 
 void SceneRenderer::DrawChanges(Canvas& canvas, SaverRun& run) {
@@ -249,8 +275,7 @@ void SceneRenderer::DrawChanges(Canvas& canvas, SaverRun& run) {
         while (first > 0) {
             const DrawOp& op = ops[opIndexes_[first - 1]];
             // The box first: it is cheaper than the opaque box within it.
-            if (Contains(op.Box, rect) && Contains(canvas.OpaqueBox(op), rect))
-                break;
+            if (Contains(op.Box, rect) && Contains(canvas.OpaqueBox(op), rect)) break;
             --first;
         }
         if (first == 0) {
@@ -377,7 +402,8 @@ void SceneRenderer::MarkShown(const std::vector<std::uint8_t>& occupancy, const 
                            std::min((row + 1) * size, layout_.SceneHeight)};
             for (const Piece& p : pieces) {
                 targetTiles_.Mark({std::max(box.Left + p.Dx, p.Dest.Left), std::max(box.Top + p.Dy, p.Dest.Top),
-                                   std::min(box.Right + p.Dx, p.Dest.Right), std::min(box.Bottom + p.Dy, p.Dest.Bottom)});
+                                   std::min(box.Right + p.Dx, p.Dest.Right),
+                                   std::min(box.Bottom + p.Dy, p.Dest.Bottom)});
             }
             run = FindByte(runEnd, end, 1);
         }

@@ -204,7 +204,7 @@ private:
     bool tracking_ = true;
     SceneDamage damage_;
     std::vector<std::uint32_t> opIndexes_;
-    std::vector<std::uint32_t> bitmapPixels_, lastBitmapPixels_;
+    std::vector<std::uint32_t> lastBitmapPixels_;
     std::optional<std::uint32_t> lastBrush_;
     // Scene rectangles drawn since the last PresentTo; all of it when set.
     std::vector<Rect> pending_;

@@ -46,6 +46,9 @@ public:
     void Show(std::uint32_t window, const std::vector<SceneBlit>& blits);
     // Returns once the server has read what Show handed it.
     void WaitShown();
+    // Whether the server's word that it has read the last Show is still
+    // to be taken (by WaitShown).
+    bool Showing() const { return pending_.has_value(); }
 
 private:
     explicit SharedScene(xcb_connection_t* connection);

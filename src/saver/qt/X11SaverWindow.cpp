@@ -39,6 +39,10 @@ bool DesktopUnscaled(XcbConnection& x) {
     return value == 96;
 }
 
+// How long input may wait for a step's frame to be shown, in milliseconds:
+// at most the default step, too short for anyone to notice.
+constexpr int MaxInputDelay = 50;
+
 // The wheel turns as buttons 4 to 7: not a click.
 bool IsWheel(std::uint8_t button) { return button >= 4 && button <= 7; }
 
@@ -198,17 +202,28 @@ X11SaverWindow::Ending X11SaverWindow::RunEventLoop() {
             break;
         }
         xcb_flush(c);
-        pollfd fds[] = {{x_->FileDescriptor(), POLLIN, 0}, {timer_, POLLIN, 0}, {signals_.FileDescriptor(), POLLIN, 0}};
-        if (poll(fds, 3, -1) < 0) {
+        // The server answers every frame shown, a few milliseconds after it:
+        // waiting on the connection then would wake the saver twice a frame.
+        // Until that answer is taken the connection is left out of the wait,
+        // and input waits for the next step, or MaxInputDelay at the most.
+        const bool answerDue = (sharedScene_ && sharedScene_->Showing()) || (windowBuffer_ && windowBuffer_->Showing());
+        pollfd fds[] = {{timer_, POLLIN, 0}, {signals_.FileDescriptor(), POLLIN, 0}, {x_->FileDescriptor(), POLLIN, 0}};
+        const int ready = poll(fds, answerDue ? 2 : 3, answerDue ? MaxInputDelay : -1);
+        if (ready < 0) {
             if (errno == EINTR) continue;
             Close();
             break;
         }
-        if ((fds[2].revents & POLLIN) != 0 && !signals_.Drain().empty()) {
+        if ((fds[1].revents & POLLIN) != 0 && !signals_.Drain().empty()) {
             Close();
             break;
         }
-        if ((fds[1].revents & POLLIN) != 0) {
+        if (ready == 0) {
+            // A long step: take the answer, and wait on input again.
+            WaitShown();
+            continue;
+        }
+        if ((fds[0].revents & POLLIN) != 0) {
             std::uint64_t expirations = 0;
             // Missed ticks are not made up: one step per wake, as a timer
             // message would give.
@@ -359,9 +374,7 @@ void X11SaverWindow::PresentFrame(bool recount) {
         // next repopulation check see each creature once.
         run_.world().ClearCensus();
     }
-    // The server may still be reading the last frame from the buffers.
-    if (sharedScene_) sharedScene_->WaitShown();
-    if (windowBuffer_) windowBuffer_->WaitShown();
+    WaitShown();
     // Drawn (and its creatures counted) even when it cannot be shown; the
     // renderer keeps what changed for the next frame shown.
     scene_.DrawFrame(run_);
@@ -370,6 +383,12 @@ void X11SaverWindow::PresentFrame(bool recount) {
         firstFrameTicks_ = clock_.TickCount();
         frameLog_.FirstFrame();
     }
+}
+
+void X11SaverWindow::WaitShown() {
+    // The server may still be reading the last frame from the buffers.
+    if (sharedScene_) sharedScene_->WaitShown();
+    if (windowBuffer_) windowBuffer_->WaitShown();
 }
 
 bool X11SaverWindow::Present() {

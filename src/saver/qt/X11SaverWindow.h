@@ -82,6 +82,8 @@ private:
     void TimerFired();
     void RenderFrame(SaverRun& run) override;
     void PresentFrame(bool recount);
+    // Returns once the server has read the last frame shown.
+    void WaitShown();
     // Shows the frame the scene holds in window 0; false when not shown.
     bool Present();
     bool PresentStretched(int frameWidth, int frameHeight);
