@@ -249,13 +249,21 @@ void OverlayPanel::DrawHistory(Canvas& canvas, SaverRun& run) {
             int x = panelLeft_;
             int v = rows[static_cast<std::size_t>(first - 1)][s];
             maxCount = std::max(maxCount, v);
-            canvas.MoveTo(x, GraphY(bottom, v, HistoryScale));
+            int y = GraphY(bottom, v, HistoryScale);
+            canvas.MoveTo(x, y);
             x += HistoryStep;
             canvas.SetPenColor(species[s].HistoryColor);
             for (int i = first; i <= last; ++i) {
                 v = rows[static_cast<std::size_t>(i)][s];
                 maxCount = std::max(maxCount, v);
-                canvas.LineTo(x, GraphY(bottom, v, HistoryScale));
+                const int lastY = y;
+                y = GraphY(bottom, v, HistoryScale);
+                // A level run is drawn as one line: the pen's round ends
+                // make it cover the pixels of its pieces exactly, and a
+                // frame records one operation instead of many.
+                const bool levelRunGoesOn = y == lastY && i < last &&
+                                            GraphY(bottom, rows[static_cast<std::size_t>(i + 1)][s], HistoryScale) == y;
+                if (!levelRunGoesOn) canvas.LineTo(x, y);
                 x += HistoryStep;
             }
         }

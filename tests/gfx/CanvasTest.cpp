@@ -251,6 +251,26 @@ TEST(Canvas, PenWidthsOnDiagonalAndStraightLines) {
     }
 }
 
+// The history graph draws a level run of points as one line.
+TEST(Canvas, ALevelRunDrawnAsOneLineCoversThePixelsOfItsPieces) {
+    for (const int width : {1, 2, 3, 4}) {
+        Bitmap pieces = Solid(40, 24, Black), whole = Solid(40, 24, Black);
+        Canvas pc(pieces), wc(whole);
+        for (Canvas* c : {&pc, &wc}) {
+            c->SetPenColor(clWhite);
+            c->SetPenWidth(width);
+            c->MoveTo(2, 3);
+            c->LineTo(6, 11);  // a step up to the run
+        }
+        for (int x = 10; x <= 30; x += 4) pc.LineTo(x, 11);
+        wc.LineTo(30, 11);
+        for (Canvas* c : {&pc, &wc}) c->LineTo(34, 20);  // and away from it
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(whole.Pixel(x, y), pieces.Pixel(x, y)) << width << ": " << x << "," << y;
+    }
+}
+
 TEST(Canvas, ThinLineLeavesOutItsEndPointAndStaysConnected) {
     Bitmap b = Solid(20, 20, Black);
     Canvas c(b);
