@@ -185,6 +185,7 @@ std::uint32_t X11SaverWindow::CreateWindow(std::uint32_t parent, const Rect& are
 
 X11SaverWindow::Ending X11SaverWindow::RunEventLoop() {
     xcb_connection_t* c = x_->Connection();
+    bool inputDelayOver = false;
     while (!closed_ && !hostGone_) {
         while (XcbConnection::Event event = x_->PollEvent()) {
             HandleEvent(*event);
@@ -204,11 +205,12 @@ X11SaverWindow::Ending X11SaverWindow::RunEventLoop() {
         xcb_flush(c);
         // The server answers every frame shown, a few milliseconds after it:
         // waiting on the connection then would wake the saver twice a frame.
-        // Until that answer is taken the connection is left out of the wait,
-        // and input waits for the next step, or MaxInputDelay at the most.
+        // Until the next step the connection is left out of the wait, for
+        // MaxInputDelay at the most (a long step): input waits that long.
         const bool answerDue = (sharedScene_ && sharedScene_->Showing()) || (windowBuffer_ && windowBuffer_->Showing());
+        const bool leaveOutConnection = answerDue && !inputDelayOver;
         pollfd fds[] = {{timer_, POLLIN, 0}, {signals_.FileDescriptor(), POLLIN, 0}, {x_->FileDescriptor(), POLLIN, 0}};
-        const int ready = poll(fds, answerDue ? 2 : 3, answerDue ? MaxInputDelay : -1);
+        const int ready = poll(fds, leaveOutConnection ? 2 : 3, leaveOutConnection ? MaxInputDelay : -1);
         if (ready < 0) {
             if (errno == EINTR) continue;
             Close();
@@ -219,8 +221,7 @@ X11SaverWindow::Ending X11SaverWindow::RunEventLoop() {
             break;
         }
         if (ready == 0) {
-            // A long step: take the answer, and wait on input again.
-            WaitShown();
+            inputDelayOver = true;
             continue;
         }
         if ((fds[0].revents & POLLIN) != 0) {
@@ -228,6 +229,7 @@ X11SaverWindow::Ending X11SaverWindow::RunEventLoop() {
             // Missed ticks are not made up: one step per wake, as a timer
             // message would give.
             if (read(timer_, &expirations, sizeof expirations) == sizeof expirations) TimerFired();
+            inputDelayOver = false;
         }
     }
     if (hostGone_) scene_.SetRunning(false);
