@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "gfx/TextRenderer.h"
+#include "util/FindByte.h"
 
 namespace tavones {
 
@@ -115,6 +116,32 @@ void SceneDamage::MatchOps() {
     }
 }
 
+void SceneDamage::MarkSuspects() {
+    const std::vector<DrawOp>& now = frames_[current_].Ops;
+    const std::vector<DrawOp>& last = frames_[current_ ^ 1].Ops;
+    suspect_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+    paired_.assign(last.size(), 0);
+    auto mark = [this](const Rect& box) {
+        int x0, y0, x1, y1;
+        TileRange(box, x0, y0, x1, y1);
+        if (x1 <= x0) return;
+        for (int y = y0; y < y1; ++y) std::fill_n(suspect_.begin() + y * columns_ + x0, x1 - x0, std::uint8_t{1});
+    };
+    // Pairs are kept while they keep to the order of both lists; one that
+    // goes back (an equal operation found out of order) counts as unpaired.
+    std::uint32_t previous = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (match_[i] > previous) {
+            previous = match_[i];
+            paired_[previous - 1] = 1;
+        } else {
+            mark(now[i].Box);
+        }
+    }
+    for (std::size_t j = 0; j < last.size(); ++j)
+        if (paired_[j] == 0) mark(last[j].Box);
+}
+
 Rect SceneDamage::ChangedBox(const DrawOp& now, const DrawOp& last) const {
     const Rect both = Union(now.Box, last.Box);
     // Texts of one font, ink and background at one place: their common
@@ -208,9 +235,13 @@ const std::vector<Rect>& SceneDamage::FinishFrame() {
     MatchOps();
     changedFor_.assign(now.Ops.size(), 0);
     changedBoxes_.resize(now.Ops.size());
+    MarkSuspects();
     const std::uint32_t* const nowStart = now.Start.data();
     const std::uint32_t* const lastStart = last.Start.data();
-    for (int t = 0; t < columns_ * rows_; ++t) {
+    const std::uint8_t* const marks = suspect_.data();
+    const std::uint8_t* const end = marks + suspect_.size();
+    for (const std::uint8_t* p = FindByte(marks, end, 1); p != end; p = FindByte(p + 1, end, 1)) {
+        const int t = static_cast<int>(p - marks);
         if (nowStart[t + 1] == nowStart[t] && lastStart[t + 1] == lastStart[t]) continue;
         const int column = t % columns_, row = t / columns_;
         const Rect whole = TileRect(column, row);

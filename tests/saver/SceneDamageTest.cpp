@@ -38,10 +38,18 @@ TEST(SceneDamage, OnlyTheBoxesOfWhatChangedAreDirty) {
         {"nothing changes", {cell, Fill({20, 2, 41, 13}, 2)}, {cell, Fill({20, 2, 41, 13}, 2)}, {}},
         // Across two tiles: one rectangle, old and new boxes together.
         {"a number changes", {cell, Fill({20, 2, 41, 13}, 2)}, {cell, Fill({20, 3, 35, 13}, 3)}, {{20, 2, 41, 13}}},
-        {"a cell's colour changes over the number", {cell, Fill({20, 2, 41, 13}, 2)},
-         {Fill({16, 16, 48, 48}, 4), Fill({20, 2, 41, 13}, 2)}, {{16, 16, 48, 48}}},
+        {"a cell's colour changes over the number",
+         {cell, Fill({20, 2, 41, 13}, 2)},
+         {Fill({16, 16, 48, 48}, 4), Fill({20, 2, 41, 13}, 2)},
+         {{16, 16, 48, 48}}},
         {"a number appears", {cell}, {cell, Fill({20, 2, 41, 13}, 2)}, {{20, 2, 41, 13}}},
         {"a cell goes", {cell, Fill({20, 2, 41, 13}, 2)}, {Fill({20, 2, 41, 13}, 2)}, {{16, 16, 48, 48}}},
+        // Both found unchanged, but in the other order: where they overlap
+        // the other one is on top now.
+        {"two cells swap their drawing order",
+         {Fill({8, 8, 40, 40}, 1), Fill({24, 24, 56, 44}, 2)},
+         {Fill({24, 24, 56, 44}, 2), Fill({8, 8, 40, 40}, 1)},
+         {{16, 16, 48, 32}, {16, 32, 48, 44}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
