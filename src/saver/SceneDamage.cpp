@@ -14,6 +14,7 @@ void SceneDamage::Reset(int width, int height) {
     columns_ = (width_ + TileSize - 1) / TileSize;
     rows_ = (height_ + TileSize - 1) / TileSize;
     dirty_.Reset(width_, height_, TileSize);
+    suspects_.Reset(width_, height_, TileSize);
     for (Frame& f : frames_) {
         f.Ops.clear();
         f.Start.clear();
@@ -119,14 +120,8 @@ void SceneDamage::MatchOps() {
 void SceneDamage::MarkSuspects() {
     const std::vector<DrawOp>& now = frames_[current_].Ops;
     const std::vector<DrawOp>& last = frames_[current_ ^ 1].Ops;
-    suspect_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+    suspects_.Clear();
     paired_.assign(last.size(), 0);
-    auto mark = [this](const Rect& box) {
-        int x0, y0, x1, y1;
-        TileRange(box, x0, y0, x1, y1);
-        if (x1 <= x0) return;
-        for (int y = y0; y < y1; ++y) std::fill_n(suspect_.begin() + y * columns_ + x0, x1 - x0, std::uint8_t{1});
-    };
     // Pairs are kept while they keep to the order of both lists; one that
     // goes back (an equal operation found out of order) counts as unpaired.
     std::uint32_t previous = 0;
@@ -135,11 +130,11 @@ void SceneDamage::MarkSuspects() {
             previous = match_[i];
             paired_[previous - 1] = 1;
         } else {
-            mark(now[i].Box);
+            suspects_.Mark(now[i].Box);
         }
     }
     for (std::size_t j = 0; j < last.size(); ++j)
-        if (paired_[j] == 0) mark(last[j].Box);
+        if (paired_[j] == 0) suspects_.Mark(last[j].Box);
 }
 
 Rect SceneDamage::ChangedBox(const DrawOp& now, const DrawOp& last) const {
@@ -236,13 +231,12 @@ const std::vector<Rect>& SceneDamage::FinishFrame() {
     changedFor_.assign(now.Ops.size(), 0);
     changedBoxes_.resize(now.Ops.size());
     MarkSuspects();
-    const std::uint32_t* const nowStart = now.Start.data();
-    const std::uint32_t* const lastStart = last.Start.data();
-    const std::uint8_t* const marks = suspect_.data();
-    const std::uint8_t* const end = marks + suspect_.size();
+    // A suspect tile holds an operation in one frame at least.
+    const std::vector<std::uint8_t>& suspects = suspects_.Marks();
+    const std::uint8_t* const marks = suspects.data();
+    const std::uint8_t* const end = marks + suspects.size();
     for (const std::uint8_t* p = FindByte(marks, end, 1); p != end; p = FindByte(p + 1, end, 1)) {
         const int t = static_cast<int>(p - marks);
-        if (nowStart[t + 1] == nowStart[t] && lastStart[t + 1] == lastStart[t]) continue;
         const int column = t % columns_, row = t / columns_;
         const Rect whole = TileRect(column, row);
         const Rect r = TileChange(t, whole);

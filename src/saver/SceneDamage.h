@@ -80,7 +80,7 @@ private:
     // (a birth, a death) the last frame's operation drawn at the same place
     // is looked up.
     void MatchOps();
-    // Marks in suspect_ the tiles whose lists may differ from the last
+    // Marks in suspects_ the tiles whose lists may differ from the last
     // frame's: those reached by an operation of either frame that is not
     // paired with an equal one of the other in drawing order. Every other
     // tile's lists are the same pairs in the same order.
@@ -101,7 +101,7 @@ private:
     TileGrid dirty_;
     std::vector<Rect> rects_;
     std::vector<Rect> parts_;  // dirty parts of tiles, joined along rows
-    std::vector<std::uint8_t> suspect_;  // per tile
+    TileGrid suspects_;
     std::vector<std::uint8_t> paired_;   // per operation of the last frame
     std::vector<std::uint32_t> match_;  // per operation: 1 + the index of an equal one of the last frame, or 0
     // Per operation of this frame: its changed box against the last frame's

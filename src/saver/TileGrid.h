@@ -20,6 +20,8 @@ public:
     void MarkTile(int column, int row) { marks_[static_cast<std::size_t>(row * columns_ + column)] = 1; }
     // Every tile `r` touches, within the area.
     void Mark(const Rect& r);
+    // Per tile, row by row: 1 where marked, else 0.
+    const std::vector<std::uint8_t>& Marks() const { return marks_; }
 
     // The marked tiles as disjoint rectangles within the area: runs along
     // each row, a run exactly below one of the row above extending it.
