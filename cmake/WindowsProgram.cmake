@@ -21,9 +21,21 @@ set(TAVONES_RC "${TAVONES_WIN32_DIR}/TavonesDaro.rc")
 set_source_files_properties("${TAVONES_RC}" PROPERTIES
   OBJECT_DEPENDS "${TAVONES_ICON_OUT}/tavones-daro.ico;${TAVONES_WIN32_DIR}/TavonesDaro.manifest")
 
-add_executable(tavones-daro WIN32 "${TAVONES_WIN32_DIR}/WinMain.cpp" "${TAVONES_RC}")
-target_link_libraries(tavones-daro PRIVATE tavones_host)
+add_library(tavones_windows_main STATIC "${TAVONES_WIN32_DIR}/WindowsMain.cpp")
+target_link_libraries(tavones_windows_main PUBLIC tavones_host)
+tavones_warnings(tavones_windows_main)
+
+add_executable(tavones-daro WIN32 "${TAVONES_WIN32_DIR}/ScrMain.cpp" "${TAVONES_RC}")
+target_link_libraries(tavones-daro PRIVATE tavones_windows_main)
 target_include_directories(tavones-daro PRIVATE "${TAVONES_ICON_OUT}" "${TAVONES_WIN32_DIR}" "${CMAKE_SOURCE_DIR}/src")
+
+# Its console companion "tavones-daro.exe": the same program for a command
+# prompt, which waits for it and shows what it prints in order.
+add_executable(tavones-daro-console "${TAVONES_WIN32_DIR}/ConsoleMain.cpp" "${TAVONES_RC}")
+target_link_libraries(tavones-daro-console PRIVATE tavones_windows_main)
+target_include_directories(tavones-daro-console PRIVATE "${TAVONES_ICON_OUT}" "${TAVONES_WIN32_DIR}" "${CMAKE_SOURCE_DIR}/src")
+set_target_properties(tavones-daro-console PROPERTIES OUTPUT_NAME "tavones-daro")
+tavones_warnings(tavones-daro-console)
 # windres loses the quotes of a string given with -D: a header carries the
 # version instead.
 string(REPLACE "." "," TAVONES_VERSION_NUMBERS "${PROJECT_VERSION}.0")
@@ -41,14 +53,16 @@ add_custom_command(OUTPUT "${TAVONES_ZIP}"
   COMMAND ${CMAKE_COMMAND} -E rm -rf "${TAVONES_ZIP_DIR}"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${TAVONES_ZIP_DIR}"
   COMMAND ${CMAKE_STRIP} -o "${TAVONES_ZIP_DIR}/Tavones Daro.scr" "$<TARGET_FILE:tavones-daro>"
+  COMMAND ${CMAKE_STRIP} -o "${TAVONES_ZIP_DIR}/tavones-daro.exe" "$<TARGET_FILE:tavones-daro-console>"
   COMMAND ${CMAKE_COMMAND} -E copy "${TAVONES_MANUAL}" "${TAVONES_ZIP_DIR}/Tavones Daro.html"
   COMMAND ${CMAKE_COMMAND} -E chdir "${TAVONES_ZIP_DIR}"
-    ${CMAKE_COMMAND} -E tar cf "${TAVONES_ZIP}" --format=zip "Tavones Daro.scr" "Tavones Daro.html"
-  DEPENDS tavones-daro "${TAVONES_MANUAL}"
+    ${CMAKE_COMMAND} -E tar cf "${TAVONES_ZIP}" --format=zip "Tavones Daro.scr" "tavones-daro.exe" "Tavones Daro.html"
+  DEPENDS tavones-daro tavones-daro-console "${TAVONES_MANUAL}"
   COMMENT "Packing the zip"
   VERBATIM)
 add_custom_target(tavones-zip ALL DEPENDS "${TAVONES_ZIP}")
 set(TAVONES_WINDOWS_ZIP "${TAVONES_ZIP}" CACHE INTERNAL "The Windows zip")
+set(TAVONES_WINDOWS_ZIP_DIR "${TAVONES_ZIP_DIR}" CACHE INTERNAL "The Windows zip's unpacked contents")
 
 # The installer, made with NSIS when it is there: per user, offers to make the
 # saver the active one, uninstalls cleanly.
@@ -58,8 +72,8 @@ if(TAVONES_MAKENSIS)
   set(TAVONES_NSI "${CMAKE_SOURCE_DIR}/packaging/windows/TavonesDaro.nsi")
   add_custom_command(OUTPUT "${TAVONES_INSTALLER}"
     COMMAND "${TAVONES_MAKENSIS}" -V2 "-DVERSION=${PROJECT_VERSION}" "-DSOURCE=${TAVONES_ZIP_DIR}"
-      "-DOUTFILE=${TAVONES_INSTALLER}" "${TAVONES_NSI}"
-    DEPENDS "${TAVONES_ZIP}" "${TAVONES_NSI}"
+      "-DICON=${TAVONES_ICON_OUT}/tavones-daro.ico" "-DOUTFILE=${TAVONES_INSTALLER}" "${TAVONES_NSI}"
+    DEPENDS "${TAVONES_ZIP}" "${TAVONES_NSI}" "${TAVONES_ICON_OUT}/tavones-daro.ico"
     COMMENT "Making the installer"
     VERBATIM)
   add_custom_target(tavones-installer ALL DEPENDS "${TAVONES_INSTALLER}")

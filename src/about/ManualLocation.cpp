@@ -9,4 +9,11 @@ std::vector<std::string> ManualCandidates(std::string_view programDir) {
     return {prefix + "/" + kManualFileName, prefix + "/../share/doc/tavones-daro/" + kManualFileName};
 }
 
+std::string ManualNotOpenedMessage(const std::vector<std::string>& placesLooked) {
+    std::string text = "The manual could not be opened.\n\nIt was looked for ";
+    text += placesLooked.size() == 1 ? "at:" : "in these places:";
+    for (const std::string& place : placesLooked) text += "\n" + place;
+    return text;
+}
+
 }  // namespace tavones

@@ -34,34 +34,36 @@ std::optional<std::string> ReadEnvironment(const char* name) {
 
 // --settings FILE, else where this system keeps the user's settings; in
 // memory only when there is no such place.
-std::unique_ptr<SettingsStore> OpenStore(const CommandLine& commandLine, HostSystem& host) {
+std::unique_ptr<SettingsStore> OpenStore(const CommandLine& commandLine, HostSystem& host, std::FILE* err) {
     if (!commandLine.SettingsFile.empty())
         return std::make_unique<SettingsFile>(commandLine.SettingsFile, host.Files());
     if (std::unique_ptr<SettingsStore> store = host.DefaultSettings()) return store;
-    PrintProgramMessage(stderr, host.ProgramName(), "no home folder; settings will not be kept");
+    PrintProgramMessage(err, host.ProgramName(), "no home folder; settings will not be kept");
     return std::make_unique<MemorySettingsStore>();
 }
 
 // --contact-sheet FILE.png: 0 when written, 1 with a message otherwise.
-int WriteContactSheetFile(const std::string& path, HostSystem& host) {
+int WriteContactSheetFile(const std::string& path, HostSystem& host, std::FILE* err) {
     try {
         const ImageList pictures;
         const std::unique_ptr<TextRenderer> fonts = host.Fonts().OpenFonts();
         std::string error;
         if (!WriteContactSheet(pictures, *fonts, host.Png(), path, &error)) {
-            PrintProgramMessage(stderr, host.ProgramName(), error);
+            PrintProgramMessage(err, host.ProgramName(), error);
             return 1;
         }
         return 0;
     } catch (const FontError& error) {
-        PrintProgramMessage(stderr, host.ProgramName(), error.what());
+        PrintProgramMessage(err, host.ProgramName(), error.what());
         return 1;
     }
 }
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
+int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd, ProgramStreams streams) {
+    std::FILE* const out = streams.Out;
+    std::FILE* const err = streams.Err;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 
@@ -69,31 +71,31 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
     try {
         commandLine = ParseArguments(args, ReadEnvironment);
     } catch (const CommandLineError& error) {
-        PrintProgramMessage(stderr, host.ProgramName(), std::string(error.what()) + " (try --help)");
+        PrintProgramMessage(err, host.ProgramName(), std::string(error.what()) + " (try --help)");
         return 2;
     }
     if (commandLine.ShowHelp) {
-        std::fputs(UsageText(host).c_str(), stdout);
+        std::fputs(UsageText(host).c_str(), out);
         return 0;
     }
     if (commandLine.ShowVersion) {
-        std::puts("Tavones Daro " TAVONES_VERSION);
+        std::fputs("Tavones Daro " TAVONES_VERSION "\n", out);
         return 0;
     }
-    if (!commandLine.ContactSheetFile.empty()) return WriteContactSheetFile(commandLine.ContactSheetFile, host);
+    if (!commandLine.ContactSheetFile.empty()) return WriteContactSheetFile(commandLine.ContactSheetFile, host, err);
 
     if (commandLine.Headless) {
         HeadlessOptions options = *commandLine.Headless;
         // The screen is the laid-out size: its width scales missing starting counts.
         const std::unique_ptr<PlatformServices> headlessPlatform = host.Services(nullptr, options.Width);
-        DataModule data(commandLine.Startup, *headlessPlatform, OpenStore(commandLine, host), options.Width,
+        DataModule data(commandLine.Startup, *headlessPlatform, OpenStore(commandLine, host, err), options.Width,
                         options.Save);
         data.ApplyOverrides(commandLine.SettingOverrides);
-        const int status = RunHeadless(options, data.CurrentSettings(), host, stdout, stderr);
+        const int status = RunHeadless(options, data.CurrentSettings(), host, out, err);
         try {
             data.Finish();
         } catch (const SettingsError& error) {
-            PrintProgramMessage(stderr, host.ProgramName(), std::string(error.what()) + ".");
+            PrintProgramMessage(err, host.ProgramName(), std::string(error.what()) + ".");
             return 1;
         }
         return status;
@@ -104,7 +106,7 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
     const bool changePassword = commandLine.Startup.SaverMode == smChangePassword;
     if (frontEnd != nullptr && !frontEnd->CanOpenWindows()) frontEnd = nullptr;
     if (frontEnd == nullptr && !changePassword) {
-        PrintProgramMessage(stderr, host.ProgramName(),
+        PrintProgramMessage(err, host.ProgramName(),
                             "no windows can be shown (no display, or a build without them); "
                             "only --headless and --contact-sheet work");
         return 2;
@@ -116,7 +118,7 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
     const std::unique_ptr<PlatformServices> platform = host.Services(frontEnd, 1024);
     RecordOwnerWindow(commandLine, *platform);
     const StartupState& startup = commandLine.Startup;
-    DataModule data(startup, *platform, OpenStore(commandLine, host), platform->PrimaryScreenWidth(),
+    DataModule data(startup, *platform, OpenStore(commandLine, host, err), platform->PrimaryScreenWidth(),
                     !startup.IsPreview);
     data.ApplyOverrides(commandLine.SettingOverrides);
     int status = 0;
@@ -145,7 +147,7 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd) {
         const bool hostOwnsInput =
             commandLine.Display == SaverDisplay::HostWindow || commandLine.Display == SaverDisplay::RootWindow;
         if (frontEnd == nullptr || hostOwnsInput) {
-            PrintProgramMessage(stderr, host.ProgramName(), std::string(error.what()) + ".");
+            PrintProgramMessage(err, host.ProgramName(), std::string(error.what()) + ".");
         } else {
             frontEnd->ShowError(std::string(error.what()) + ".");
         }

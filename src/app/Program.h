@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+
 namespace tavones {
 
 class FrontEnd;
@@ -8,6 +10,13 @@ class HostSystem;
 // The whole program behind main: parses the command line and runs the mode.
 // `host` is the build's operating-system libraries; `frontEnd` is null in the core-only build (headless runner and contact
 // sheet only). Returns the process exit status.
-int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd);
+// Where the program's own text goes: --help, --version, headless output
+// (Out) and its messages (Err).
+struct ProgramStreams {
+    std::FILE* Out = stdout;
+    std::FILE* Err = stderr;
+};
+
+int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd, ProgramStreams streams = {});
 
 }  // namespace tavones

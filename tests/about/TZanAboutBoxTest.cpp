@@ -226,6 +226,14 @@ TEST(ManualLocation, BesideTheProgramThenTheInstalledDocumentation) {
     EXPECT_EQ(ManualCandidates("/")[0], "/Tavones Daro.html");
 }
 
+TEST(ManualLocation, HelpWithoutAManualSaysWhereItLooked) {
+    EXPECT_EQ(ManualNotOpenedMessage({"C:\\TD\\Tavones Daro.html"}),
+              "The manual could not be opened.\n\nIt was looked for at:\nC:\\TD\\Tavones Daro.html");
+    EXPECT_EQ(ManualNotOpenedMessage({"/a/Tavones Daro.html", "/share/Tavones Daro.html"}),
+              "The manual could not be opened.\n\nIt was looked for in these places:\n/a/Tavones Daro.html\n"
+              "/share/Tavones Daro.html");
+}
+
 TEST(MakerDetails, TheBuildsWebAddressIsAWebAddress) {
     EXPECT_TRUE(IsWebAddress(kMakerDetails.webAddress));
     EXPECT_NE(kMakerDetails.supportAddress.find('@'), std::string_view::npos);

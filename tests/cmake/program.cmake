@@ -26,6 +26,30 @@ if(WIN32)
       "-DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/program_options"
       -P "${CMAKE_CURRENT_SOURCE_DIR}/cmake/scripts/CheckProgramOptions.cmake")
   set_tests_properties(program_options PROPERTIES LABELS unit)
+  # Its console companion answers the same options.
+  add_test(NAME program_options_console
+    COMMAND ${CMAKE_COMMAND}
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      "-DPROGRAM=$<TARGET_FILE:tavones-daro-console>"
+      "-DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/program_options_console"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/cmake/scripts/CheckProgramOptions.cmake")
+  set_tests_properties(program_options_console PROPERTIES LABELS unit)
+endif()
+
+if(WIN32)
+  # What users get starts on a Windows that has only its own DLLs.
+  set(shipped "$<TARGET_FILE:tavones-daro>" "$<TARGET_FILE:tavones-daro-console>")
+  if(TAVONES_WINDOWS_ZIP_DIR)
+    list(APPEND shipped "${TAVONES_WINDOWS_ZIP_DIR}/Tavones Daro.scr" "${TAVONES_WINDOWS_ZIP_DIR}/tavones-daro.exe")
+  endif()
+  if(TAVONES_WINDOWS_INSTALLER)
+    list(APPEND shipped "${TAVONES_WINDOWS_INSTALLER}")
+  endif()
+  string(REPLACE ";" "|" shipped "${shipped}")
+  add_test(NAME windows_imports
+    COMMAND ${CMAKE_COMMAND} "-DOBJDUMP=${CMAKE_OBJDUMP}" "-DPROGRAMS=${shipped}"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/cmake/scripts/CheckImports.cmake")
+  set_tests_properties(windows_imports PROPERTIES LABELS unit)
 endif()
 
 if(WIN32 AND TAVONES_WINDOWS_ZIP)

@@ -1,7 +1,10 @@
 #include "app/qt/RunOptionsDialog.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <filesystem>
 
+#include "about/ManualLocation.h"
 #include "about/qt/OpenManual.h"
 #include "about/qt/ShowAboutBox.h"
 #include "app/DataModule.h"
@@ -25,8 +28,13 @@ int RunOptionsDialog(DataModule& data, int screenWidth) {
     };
     services.ShowAbout = [](QWidget* parent) { ShowAboutBox(parent); };
     const std::string programDirectory = data.Platform().ProgramDirectory();
-    services.ShowHelp = [programDirectory](QWidget*) {
-        if (!OpenManual(programDirectory)) QApplication::beep();
+    services.ShowHelp = [programDirectory](QWidget* parent) {
+        if (OpenManual(programDirectory)) return;
+        std::vector<std::string> places;
+        for (const std::string& candidate : ManualCandidates(programDirectory))
+            places.push_back(std::filesystem::path(candidate).lexically_normal().string());
+        QMessageBox::warning(parent, QStringLiteral("Tavones Daro"),
+                             QString::fromStdString(ManualNotOpenedMessage(places)));
     };
     services.OwnerWindow = data.Startup().OwnerWindow;
 

@@ -25,7 +25,7 @@ int RunOptionsDialog(DataModule& data, int screenWidth) {
     };
     services.ShowAbout = [](HWND owner) { ShowAboutBox(owner); };
     const std::string programDirectory = data.Platform().ProgramDirectory();
-    services.ShowHelp = [programDirectory](HWND owner) { OpenManual(owner, programDirectory); };
+    services.ShowHelp = [programDirectory](HWND owner) { OpenManualOrSayWhy(owner, programDirectory); };
     services.Owner = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(data.Startup().OwnerWindow));
 
     Win32OptionsDialog dialog(data.CurrentSettings(), pictures, std::move(services));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "app/HostSystem.h"
 #include "gfx/win32/GdiFontSet.h"
 #include "gfx/win32/ZlibPngWriter.h"
@@ -13,8 +16,11 @@ namespace tavones {
 // own settings, GetLocalTime for the clock.
 class WindowsHostSystem final : public HostSystem {
 public:
-    // The screen saver's file, as the installer and the zip name it.
-    std::string_view ProgramName() const override { return "Tavones Daro.scr"; }
+    // `programName` is the file the user starts, as the installer and the
+    // zip name it: the screen saver, or its console companion.
+    explicit WindowsHostSystem(std::string programName = "Tavones Daro.scr") : programName_(std::move(programName)) {}
+
+    std::string_view ProgramName() const override { return programName_; }
     std::string_view SettingsPlace() const override { return "HKEY_CURRENT_USER\\software\\zandrel\\Tavones Daro"; }
     bool HasDisplayOptions() const override { return false; }
     // Only the Windows 95 family keeps a screen-saver password of its own.
@@ -29,6 +35,7 @@ public:
     std::unique_ptr<PlatformServices> Services(FrontEnd* frontEnd, int fallbackScreenWidth) override;
 
 private:
+    std::string programName_;
     GdiFontSource fonts_;
     ZlibPngWriter png_;
     Win32FileSystem files_;

@@ -7,8 +7,9 @@ namespace tavones {
 namespace {
 
 // Opening a manual that is there would start the user's browser; one that
-// is missing, or a folder of its name, gives only the beep and false.
-TEST(OpenManual, WithoutTheManualBesideTheProgramItOnlyBeeps) {
+// is missing, or a folder of its name, gives false (Help then says where
+// it looked).
+TEST(OpenManual, WithoutTheManualBesideTheProgramItFails) {
     TempFolder empty;
     EXPECT_FALSE(OpenManual(nullptr, empty.Path()));
     EXPECT_FALSE(OpenManual(nullptr, ""));

@@ -46,10 +46,13 @@ inline bool PumpUntil(const std::function<bool()>& condition, std::chrono::milli
 // goes.
 class SaverProcess {
 public:
-    explicit SaverProcess(const std::wstring& arguments) {
+    // `noStandardHandles`: started as Explorer or a shortcut starts it, with
+    // no console and no output to write to.
+    explicit SaverProcess(const std::wstring& arguments, bool noStandardHandles = false) {
         std::wstring line = L"\"" + ProgramPath() + L"\" " + arguments;
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
+        if (noStandardHandles) startup.dwFlags = STARTF_USESTDHANDLES;
         started_ = ::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                                     &process_) != 0;
         if (started_) ::CloseHandle(process_.hThread);
