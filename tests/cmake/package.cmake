@@ -7,18 +7,31 @@ if(TARGET test_package)
 endif()
 
 # The Debian package built from this tree and looked into; it also sets up
-# the unpacked package the end-to-end test runs.
-find_program(TAVONES_DPKG_DEB dpkg-deb)
-find_program(TAVONES_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(TAVONES_WITH_QT AND TAVONES_DPKG_DEB AND TAVONES_DPKG_SHLIBDEPS)
-  set(TAVONES_PACKAGE_TEST_DIR "${CMAKE_BINARY_DIR}/package-test")
-  add_test(NAME package_deb
-    COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
-            -DOUT_DIR=${TAVONES_PACKAGE_TEST_DIR}
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/package/scripts/CheckPackage.cmake)
-  set_tests_properties(package_deb PROPERTIES LABELS "package" TIMEOUT 300 FIXTURES_SETUP tavones_package)
-else()
-  message(STATUS "dpkg-deb or dpkg-shlibdeps missing, or no Qt: the package test is not run")
+# the unpacked package the end-to-end test runs. Only a build with Qt makes
+# the package, so the others neither look for the tools nor mention them.
+if(TAVONES_WITH_QT)
+  find_program(TAVONES_DPKG_DEB dpkg-deb)
+  find_program(TAVONES_DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(TAVONES_DPKG_DEB AND TAVONES_DPKG_SHLIBDEPS)
+    set(TAVONES_PACKAGE_TEST_DIR "${CMAKE_BINARY_DIR}/package-test")
+    add_test(NAME package_deb
+      COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+              -DOUT_DIR=${TAVONES_PACKAGE_TEST_DIR}
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/package/scripts/CheckPackage.cmake)
+    set_tests_properties(package_deb PROPERTIES LABELS "package" TIMEOUT 300 FIXTURES_SETUP tavones_package)
+  else()
+    # Name only what is missing: dpkg-deb comes with every Debian system,
+    # dpkg-shlibdeps with dpkg-dev, which only the test set-up installs.
+    set(tavones_dpkg_missing "")
+    if(NOT TAVONES_DPKG_DEB)
+      list(APPEND tavones_dpkg_missing "dpkg-deb")
+    endif()
+    if(NOT TAVONES_DPKG_SHLIBDEPS)
+      list(APPEND tavones_dpkg_missing "dpkg-shlibdeps (package dpkg-dev)")
+    endif()
+    list(JOIN tavones_dpkg_missing " and " tavones_dpkg_missing)
+    message(STATUS "${tavones_dpkg_missing} missing: the package test is not run")
+  endif()
 endif()
 
 # XScreenSaver running the unpacked package (label "e2e"), over the window
