@@ -24,14 +24,17 @@ int PictureChooser::UsedPictureIndex(int picture) const {
     return at == usedPictures_.end() ? -1 : static_cast<int>(at - usedPictures_.begin());
 }
 
+int PictureChooser::ColumnPitch() const { return std::max(CellSize, labelWidth_) + HorizontalGap; }
+
 std::vector<PictureCell> PictureChooser::GridCells(int clientWidth) const {
     std::vector<PictureCell> cells;
     cells.reserve(static_cast<std::size_t>(pictureCount_));
+    const int pitch = ColumnPitch();
     int left = LeftMargin;
     int top = TopMargin;
     for (int i = 0; i < pictureCount_; ++i) {
         cells.push_back({i, left, top});
-        left += CellSize + HorizontalGap;
+        left += pitch;
         // A cell may stick out past the right edge by up to 17 pixels.
         if (left + HorizontalGap > clientWidth) {
             left = LeftMargin;
@@ -61,7 +64,7 @@ void PictureChooser::DrawPictures(PictureCanvas& canvas, int width, int height) 
         } else if (UsedPictureIndex(cell.Picture) == -1) {
             canvas.DrawPicture(cell.Picture, cell.Left, cell.Top, right, bottom, true);
         } else {
-            canvas.DrawText(cell.Left, cell.Top + 2, "Used", options.TextColor, options.BackgroundColor);
+            canvas.DrawText(cell.Left, cell.Top + 2, UsedLabel, options.TextColor, options.BackgroundColor);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "options/PictureCell.h"
@@ -25,6 +26,8 @@ public:
     static constexpr int ClientWidth = 465;
     static constexpr int ClientHeight = 295;
     static constexpr int ButtonPanelHeight = 35;
+    // What a picture another species uses shows instead.
+    static constexpr std::string_view UsedLabel = "Used";
 
     // `pictureChoice` is the shown species' picture, framed at the start.
     PictureChooser(const Settings& settings, int pictureCount, int pictureChoice);
@@ -32,6 +35,13 @@ public:
     int PictureChoice() const { return pictureChoice_; }
     int MarkedLeft() const { return markedLeft_; }
     int MarkedTop() const { return markedTop_; }
+
+    // The width of UsedLabel in the window's font, in pixels. A label wider
+    // than a cell widens every column, so that labels keep the gap between
+    // cells apart whatever the text size (large fonts, high DPI).
+    void SetLabelWidth(int width) { labelWidth_ = width; }
+    // From one column's left edge to the next one's.
+    int ColumnPitch() const;
 
     // Rebuilds the list of pictures other species use: every species'
     // BitmapIndex except the current choice.
@@ -59,6 +69,7 @@ private:
     int pictureChoice_;
     int markedLeft_ = -1;
     int markedTop_ = -1;
+    int labelWidth_ = 0;
     std::vector<int> usedPictures_;
 };
 

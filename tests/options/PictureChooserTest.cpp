@@ -15,6 +15,8 @@ namespace {
 struct RecordingCanvas : PictureCanvas {
     std::vector<std::string> log;
     std::vector<int> opaque, transparent;
+    std::vector<PictureCell> drawn;  // every picture where it was drawn
+    std::vector<std::pair<int, int>> texts;
     int usedTexts = 0;
     void FillRect(int l, int t, int r, int b, TColor c) override {
         log.push_back("fill " + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," +
@@ -25,11 +27,13 @@ struct RecordingCanvas : PictureCanvas {
                       std::to_string(b) + " pen " + std::to_string(pen) + " " + std::to_string(penColor) + " on " +
                       std::to_string(fill));
     }
-    void DrawPicture(int index, int, int, int, int, bool isTransparent) override {
+    void DrawPicture(int index, int left, int top, int, int, bool isTransparent) override {
         (isTransparent ? transparent : opaque).push_back(index);
+        drawn.push_back({index, left, top});
     }
     void DrawText(int x, int y, std::string_view text, TColor color, TColor) override {
         ++usedTexts;
+        texts.emplace_back(x, y);
         log.push_back(std::string(text) + " at " + std::to_string(x) + "," + std::to_string(y) + " " +
                       std::to_string(color));
     }
@@ -143,6 +147,39 @@ TEST_F(PictureChooserTest, ClicksOnEdgesGapsAndUsedPicturesChooseNothing) {
     chooser.PictureMouseUp(ox, oy, 465, window);
     EXPECT_EQ(chooser.PictureChoice(), 0);
     EXPECT_EQ(chooser.MarkedLeft(), 5);
+}
+
+// Large fonts or a high DPI make "Used" wider than a cell: the columns widen
+// so that labels keep a cell gap apart, and clicks still find the pictures
+// where they are drawn. Labels no wider than a cell change nothing.
+TEST_F(PictureChooserTest, WideLabelsWidenTheColumnsAndClicksFollow) {
+    PictureChooser narrow(settings, 65, 0);
+    narrow.SetLabelWidth(PictureChooser::CellSize);
+    EXPECT_EQ(narrow.GridCells(465), PictureChooser(settings, 65, 0).GridCells(465));
+
+    for (const int labelWidth : {33, 40, 60}) {
+        SCOPED_TRACE(labelWidth);
+        PictureChooser chooser(settings, 65, 0);
+        chooser.SetLabelWidth(labelWidth);
+        RecordingCanvas canvas;
+        const int height = chooser.GridHeight(PictureChooser::ClientWidth);
+        chooser.DrawPictures(canvas, PictureChooser::ClientWidth, height);
+        ASSERT_EQ(canvas.usedTexts, 11);
+        for (std::size_t i = 0; i < canvas.texts.size(); ++i)
+            for (std::size_t j = 0; j < canvas.texts.size(); ++j) {
+                const auto [x1, y1] = canvas.texts[i];
+                const auto [x2, y2] = canvas.texts[j];
+                if (y1 == y2 && x1 < x2) EXPECT_GE(x2 - (x1 + labelWidth), PictureChooser::HorizontalGap);
+            }
+        // Every picture below the grid's height, and a click on the middle
+        // of a drawn picture picks that one.
+        EXPECT_LE(chooser.GridCells(PictureChooser::ClientWidth).back().Top + PictureChooser::CellSize, height);
+        ASSERT_EQ(canvas.drawn.size(), 65u - 11u);
+        for (const PictureCell& cell : canvas.drawn) {
+            chooser.PictureMouseUp(cell.Left + 16, cell.Top + 16, PictureChooser::ClientWidth, window);
+            EXPECT_EQ(chooser.PictureChoice(), cell.Picture);
+        }
+    }
 }
 
 TEST_F(PictureChooserTest, OutOfRangeChoicesFrameNothing) {

@@ -12,6 +12,10 @@ namespace tavones {
 PictureGrid::PictureGrid(PictureChooser& chooser, std::function<QImage(int)> picture, QWidget* parent)
     : QWidget(parent), chooser_(chooser), picture_(std::move(picture)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Columns as wide as "Used" needs in the font it is drawn in.
+    const std::string_view label = PictureChooser::UsedLabel;
+    chooser_.SetLabelWidth(
+        fontMetrics().horizontalAdvance(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))));
 }
 
 void PictureGrid::Beep() { QApplication::beep(); }

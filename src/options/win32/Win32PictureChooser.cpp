@@ -3,7 +3,11 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
+#include "gfx/win32/ProgramIcon.h"
+#include "gfx/win32/WideText.h"
 #include "options/PictureChooser.h"
 #include "options/win32/GdiPictureCanvas.h"
 
@@ -26,6 +30,18 @@ void RegisterChooserClass(WNDPROC procedure) {
     ::RegisterClassExW(&windowClass);
 }
 
+// The width of `text` in `font` on the screen, in pixels.
+int TextWidth(HFONT font, std::string_view text) {
+    const std::wstring wide = WideFromUtf8(text);
+    const HDC screen = ::GetDC(nullptr);
+    const HGDIOBJ old = font != nullptr ? ::SelectObject(screen, font) : nullptr;
+    SIZE size{};
+    ::GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
+    if (old != nullptr) ::SelectObject(screen, old);
+    ::ReleaseDC(nullptr, screen);
+    return size.cx;
+}
+
 }  // namespace
 
 Win32PictureChooser::Win32PictureChooser(PictureChooser& chooser, PicturePainter& pictures, HFONT font)
@@ -37,6 +53,8 @@ Win32PictureChooser::~Win32PictureChooser() {
 
 bool Win32PictureChooser::Run(HWND owner) {
     RegisterChooserClass(&Win32PictureChooser::Procedure);
+    // Columns as wide as "Used" needs in this font, before anything is sized.
+    chooser_.SetLabelWidth(TextWidth(font_, PictureChooser::UsedLabel));
     const int clientWidth = PictureChooser::ClientWidth;
     const int clientHeight =
         std::max(PictureChooser::ClientHeight, chooser_.GridHeight(clientWidth) + PictureChooser::ButtonPanelHeight);
@@ -48,12 +66,13 @@ bool Win32PictureChooser::Run(HWND owner) {
     window_ = ::CreateWindowExW(WS_EX_DLGMODALFRAME, ClassName, L"Bitmaps", Style, left, top, minimumFrame_.cx,
                                 minimumFrame_.cy, owner, nullptr, ::GetModuleHandleW(nullptr), this);
     if (window_ == nullptr) return false;
+    SetProgramIcon(window_);
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     ok_ = ::CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0,
                             ButtonWidth, ButtonHeight, window_, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
-    cancel_ = ::CreateWindowExW(0, L"BUTTON", L"Cancel", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0,
-                                ButtonWidth, ButtonHeight, window_, reinterpret_cast<HMENU>(IDCANCEL), instance,
-                                nullptr);
+    cancel_ =
+        ::CreateWindowExW(0, L"BUTTON", L"Cancel", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0,
+                          ButtonWidth, ButtonHeight, window_, reinterpret_cast<HMENU>(IDCANCEL), instance, nullptr);
     for (const HWND button : {ok_, cancel_}) ::SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_), 0);
     PlaceButtons();
 
