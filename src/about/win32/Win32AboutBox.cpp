@@ -7,6 +7,7 @@
 #include "about/MakerDetails.h"
 #include "about/win32/AboutBoxResource.h"
 #include "gfx/win32/GdiFontSet.h"
+#include "gfx/win32/ProgramIcon.h"
 #include "gfx/win32/WideText.h"
 
 namespace tavones {
@@ -67,6 +68,7 @@ Win32AboutBox::Win32AboutBox(HWND owner, AboutServices& services)
     ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUTBOX), owner, DialogProc,
                          reinterpret_cast<LPARAM>(this));
     if (dialog_ == nullptr) throw std::runtime_error("the about box cannot be made");
+    SetProgramIcon(dialog_);
 
     const MakerDetails& maker = kMakerDetails;
     const auto setText = [this](int id, std::string_view text) {

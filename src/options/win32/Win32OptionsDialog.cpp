@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/win32/ProgramIcon.h"
 #include "gfx/win32/WideText.h"
 #include "options/PictureChooser.h"
 #include "options/TFmEvoOptions.h"
@@ -89,6 +90,7 @@ bool Win32OptionsDialog::Create() {
     dialog_ = ::CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_OPTIONS), owner, &Procedure,
                                    reinterpret_cast<LPARAM>(this));
     if (dialog_ == nullptr) return false;
+    SetProgramIcon(dialog_);
     FindControls(dialog_);
 
     const HWND saverPages = MakePage(IDD_SAVER_PAGES, dialog_);

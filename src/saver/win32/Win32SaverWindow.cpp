@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "gfx/FontSource.h"
+#include "gfx/win32/ProgramIcon.h"
 #include "util/ProgramMessage.h"
 
 namespace tavones {
@@ -105,6 +106,8 @@ bool Win32SaverWindow::CreateSaverWindow() {
         const RECT all = VirtualScreen();
         window_ = ::CreateWindowExW(WS_EX_TOPMOST, WindowClass, WindowTitle, WS_POPUP, all.left, all.top,
                                     all.right - all.left, all.bottom - all.top, nullptr, nullptr, instance, this);
+        // The task switcher shows it by the program's icon.
+        SetProgramIcon(window_);
     }
     return window_ != nullptr;
 }
