@@ -76,6 +76,7 @@ Var Saver        ; the installed .scr's full path
 Var CommandLineDir
 Var FinishText
 
+!define MUI_WELCOMEPAGE_TEXT "Setup will install ${NAME} ${VERSION}, an artificial-life screen saver, on this computer.$\r$\n$\r$\n$(^ClickNext)"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
@@ -131,15 +132,15 @@ Section "Install"
   ${If} $MultiUser.InstallMode == "AllUsers"
     ; Screen Saver Settings lists the savers of the system folder; Help looks
     ; for the manual beside the saver.
-    SetOutPath "$SYSDIR"
-    File "${SOURCE}\${NAME}.scr"
-    File "${SOURCE}\${NAME}.html"
-    SetOutPath "$INSTDIR"
     StrCpy $Saver "$SYSDIR\${NAME}.scr"
+    CopyFiles /SILENT "$INSTDIR\${NAME}.html" "$SYSDIR"
   ${Else}
-    File "${SOURCE}\${NAME}.scr"
     StrCpy $Saver "$INSTDIR\${NAME}.scr"
   ${EndIf}
+  ${GetParent} $Saver $0
+  SetOutPath $0
+  File "${SOURCE}\${NAME}.scr"
+  SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
   ; The Start menu of the install's users (SetShellVarContext, by the mode).
