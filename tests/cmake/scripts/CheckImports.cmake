@@ -2,6 +2,7 @@
 # DLLs that Windows itself ships, none that would have to travel beside it
 # (zlib1.dll, libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll, ...).
 # -DOBJDUMP= the cross objdump, -DPROGRAMS= the programs, |-separated.
+cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
 set(system_dlls
   kernel32 user32 gdi32 advapi32 shell32 comctl32 comdlg32 uxtheme msvcrt
