@@ -48,6 +48,7 @@ RECT VirtualScreen() {
 Win32SaverWindow::Win32SaverWindow(Settings& settings, PasswordGate* gate, const Config& config, FontSource& fonts,
                                    TimeOfDaySource& localTime)
     : config_(config),
+      clock_(config.Clock != nullptr ? *config.Clock : steadyClock_),
       fonts_(OpenFontsOrNone(fonts, stderr, config.ProgramName)),
       scene_(settings, pictures_, clock_, localTime, fonts_.get(), config.Placement == SaverPlacement::Preview),
       run_(settings, clock_, *this, gate) {

@@ -36,6 +36,8 @@ public:
         std::optional<std::uint64_t> Seed;  // none: seeded from the clock
         bool ShowFrameRate = false;         // --fps
         std::string ProgramName;            // begins its messages on stderr
+        // The run's clock; none: the steady clock. It outlives the window.
+        MillisecondClock* Clock = nullptr;
     };
     // How the message loop ended.
     enum class Ending { Closed, HostWindowGone };
@@ -87,7 +89,8 @@ private:
     void PresentFrame(bool recount);
 
     Config config_;
-    SteadyMillisecondClock clock_;
+    SteadyMillisecondClock steadyClock_;
+    MillisecondClock& clock_;
     std::unique_ptr<TextRenderer> fonts_;
     ImageList pictures_;
     // The scene buffer the window is blitted from (full screen, one to
