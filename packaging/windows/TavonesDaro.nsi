@@ -62,6 +62,7 @@ VIAddVersionKey LegalCopyright "${PUBLISHER}"
 !define MULTIUSER_INSTALLMODE_FUNCTION KeepCommandLineFolder
 !define MULTIUSER_INSTALLMODEPAGE_SHOWUSERNAME
 !define MULTIUSER_INSTALLMODEPAGE_TEXT_TOP "Installed for all users, ${NAME} is listed in Screen Saver Settings for everyone who uses this computer.$\r$\n$\r$\nInstalled just for you, it is listed there only while it is your active screen saver; the Start menu reaches its settings either way."
+; The uninstaller takes its mode from its own entry (un.onInit).
 !define MULTIUSER_NOUNINSTALL
 !include "MultiUser.nsh"
 !include "MUI2.nsh"
