@@ -6,7 +6,7 @@ if(WIN32)
   add_executable(test_saver_window_wine ${WINE_E2E_SOURCES})
   target_link_libraries(test_saver_window_wine PRIVATE tavones_host GTest::gtest GTest::gtest_main)
   target_compile_definitions(test_saver_window_wine PRIVATE TAVONES_EXE="$<TARGET_FILE:tavones-daro>")
-  add_dependencies(test_saver_window_wine tavones-daro)
+  add_dependencies(test_saver_window_wine tavones-daro tavones-daro-console)
   tavones_warnings(test_saver_window_wine)
   gtest_discover_tests(test_saver_window_wine DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS "window" RUN_SERIAL TRUE TIMEOUT 180)
