@@ -106,9 +106,10 @@ bool Win32OptionsDialog::Create() {
         if (page == nullptr) return false;
     }
     // The diet lists' panel is a named control of the diet page, shown at
-    // its top-left.
+    // its top-left and first in its Tab order, as the page reads: the
+    // lists, then "Eaten by".
     ::SetWindowLongPtrW(dietPanel, GWLP_ID, IDC_DIET_PANEL);
-    ::SetWindowPos(dietPanel, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ::SetWindowPos(dietPanel, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     for (const HWND page : {saverPages, speciesPages, saverAppearance, general, speciesAppearance, speciesSettings,
                             diet, dietPanel}) {
         FindControls(page);

@@ -234,6 +234,17 @@ TEST_F(Win32OptionsDialogTest, TabAccessKeysShowPagesAndEscClosesAsCancelRecordi
     press(L'g');
     EXPECT_EQ(S(C::SaverOptionTabs).Position, 1);
 
+    // The diet page's Tab order reads as the page does, left to right: the
+    // lists' panel, then "Eaten by".
+    press(L'c');
+    press(L'd');
+    ASSERT_TRUE(::IsWindowVisible(W(C::AvailableFoodsList)));
+    EXPECT_EQ(::GetNextDlgTabItem(dialog->Window(), W(C::SpeciesTabs), FALSE), W(C::AvailableFoodsList));
+    EXPECT_EQ(::GetNextDlgTabItem(dialog->Window(), W(C::EatList), FALSE), W(C::EatenByList));
+    // Back to the pages the memory below expects.
+    press(L's');
+    press(L's');
+
     // F1 asks for help; Esc is Cancel.
     ::SendMessageW(dialog->Window(), WM_HELP, 0, 0);
     EXPECT_EQ(helpAsked, 1);
