@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "SaverProcess.h"
 #include "about/win32/AboutBoxResource.h"
@@ -44,6 +46,33 @@ HWND FindControl(HWND dialog, int resourceId) {
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+// The dialog's buttons styled as the default push button, by resource id,
+// on every page, shown or not.
+std::vector<int> DefaultButtons(HWND dialog) {
+    std::vector<int> ids;
+    ::EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM data) -> BOOL {
+            wchar_t name[16] = {};
+            ::GetClassNameW(child, name, 16);
+            const LONG style = ::GetWindowLongW(child, GWL_STYLE);
+            if (std::wcscmp(name, L"Button") == 0 && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                reinterpret_cast<std::vector<int>*>(data)->push_back(::GetDlgCtrlID(child));
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&ids));
+    return ids;
+}
+
+// The pointer rests at the screen's centre, over the middle of a centred
+// dialog, where a button under it is drawn hot (much like the default
+// button): pictures and checks of the dialog move it to a corner first.
+void MovePointerAway(HWND dialog) {
+    ::SetCursorPos(0, 0);
+    const HWND select = FindControl(dialog, IDC_LINE_COLOR_BUTTON);
+    PumpUntil([&] { return (::SendMessageW(select, BM_GETSTATE, 0, 0) & BST_HOT) == 0; }, 5s);
 }
 
 void PressEscape() {
@@ -127,6 +156,12 @@ TEST_F(SettingsDialogTest, ConfigureSwitchOpensTheDialogAndEscClosesItSaving) {
     HWND dialog = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (dialog = FindDialog()) != nullptr && ::IsWindowVisible(dialog); }, 30s))
         << "no settings dialog";
+    MovePointerAway(dialog);
+    // OK is the only default button: no page's button takes that look when
+    // the pages are made or the dialog is first shown.
+    EXPECT_EQ(DefaultButtons(dialog), std::vector<int>{IDOK});
+    const HWND lineColor = FindControl(dialog, IDC_LINE_COLOR_BUTTON);
+    EXPECT_EQ(::SendMessageW(lineColor, BM_GETSTATE, 0, 0) & (BST_HOT | BST_FOCUS), 0);
     if (const char* folder = std::getenv("TAVONES_E2E_DIALOG_SHOTS")) ShootEveryPage(dialog, folder);
     ::SetForegroundWindow(dialog);
     PumpUntil([] { return false; }, 300ms);
