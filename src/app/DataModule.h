@@ -35,6 +35,9 @@ public:
     // settings and frees the pictures. Throws SettingsError when the save
     // fails; the error box shows its message with a full stop added.
     void Finish();
+    // The run never started (its window could not be made): Finish then
+    // saves nothing, so the settings stay exactly as they were.
+    void SaveNothing() { saveAtEnd_ = false; }
 
     Settings& CurrentSettings() { return settings_; }
     const StartupState& Startup() const { return startup_; }

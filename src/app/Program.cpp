@@ -59,6 +59,12 @@ int WriteContactSheetFile(const std::string& path, HostSystem& host, std::FILE* 
     }
 }
 
+// Stored values the load could not read: said, but no run stops for them.
+void ReportUnreadSettings(const Settings& settings, HostSystem& host, std::FILE* err) {
+    for (const UnreadSetting& missed : settings.Unread)
+        PrintProgramMessage(err, host.ProgramName(), missed.Message + "; its default is used");
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd, ProgramStreams streams) {
@@ -90,6 +96,7 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd, Prog
         const std::unique_ptr<PlatformServices> headlessPlatform = host.Services(nullptr, options.Width);
         DataModule data(commandLine.Startup, *headlessPlatform, OpenStore(commandLine, host, err), options.Width,
                         options.Save);
+        ReportUnreadSettings(data.CurrentSettings(), host, err);
         data.ApplyOverrides(commandLine.SettingOverrides);
         const int status = RunHeadless(options, data.CurrentSettings(), host, out, err);
         try {
@@ -120,6 +127,10 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd, Prog
     const StartupState& startup = commandLine.Startup;
     DataModule data(startup, *platform, OpenStore(commandLine, host, err), platform->PrimaryScreenWidth(),
                     !startup.IsPreview);
+    // The preview, restarted often by its host, keeps quiet; the dialog
+    // shows them itself.
+    const bool dialog = startup.SaverMode == smSettings || startup.SaverMode == smHostSettings;
+    if (!startup.IsPreview && !dialog) ReportUnreadSettings(data.CurrentSettings(), host, err);
     data.ApplyOverrides(commandLine.SettingOverrides);
     int status = 0;
     switch (startup.SaverMode) {

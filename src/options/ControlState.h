@@ -27,12 +27,17 @@ struct ControlState {
     std::vector<ListItem> Items;
     int ItemIndex = -1;
     int MaxLength = 0;  // edits: at most this many characters, 0 for no limit
+    // The user typed, clicked or dragged here since it last showed a stored
+    // value (FormControls::MarkShown).
+    bool Touched = false;
 
     // Spin edits. Equal limits mean no limits at all.
     bool Unlimited() const { return Min == Max; }
     // A value set into a limited spin edit is clamped to its limits.
     int ClampToLimits(long long value) const;
-    // The text as an integer; the lower limit when the text is no integer.
+    // The text as an integer within the limits: a number beyond them (even
+    // beyond 32 bits) gives the nearer limit, text that is no number the
+    // lower one.
     int SpinValue() const;
 };
 

@@ -90,4 +90,21 @@ void FormControls::SetLimits(ControlId id, int min, int max) {
     Changed(id);
 }
 
+void FormControls::MarkShown(std::initializer_list<ControlId> ids) {
+    for (const ControlId id : ids) {
+        ControlState& state = Control(id);
+        state.Touched = false;
+        shown_[Slot(id)] = {state.Text, state.Position, state.Checked, state.ItemIndex};
+    }
+}
+
+bool FormControls::ChangedSinceShown(std::initializer_list<ControlId> ids) const {
+    return std::any_of(ids.begin(), ids.end(), [this](ControlId id) {
+        const ControlState& state = State(id);
+        const Shown& shown = shown_[Slot(id)];
+        return state.Touched || state.Text != shown.Text || state.Position != shown.Position ||
+               state.Checked != shown.Checked || state.ItemIndex != shown.ItemIndex;
+    });
+}
+
 }  // namespace tavones

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,13 +49,28 @@ public:
     void SetItemIndex(ControlId id, int index);
     void SetLimits(ControlId id, int min, int max);
     void SetLimits(ControlId id, const DialogLimits& limits);
+    // `ids` now show stored values: what they show is remembered, so that
+    // storing can tell a control that changed (by the user, or by a rule
+    // that follows the user) from one left as shown, whose stored value
+    // stays as it was, even one the control could not show.
+    void MarkShown(std::initializer_list<ControlId> ids);
+    // Whether the user touched any of `ids`, or any shows something else
+    // than when last marked.
+    bool ChangedSinceShown(std::initializer_list<ControlId> ids) const;
 
 private:
     static std::size_t Slot(ControlId id) { return static_cast<std::size_t>(id); }
 
     OptionsView& view_;
     ControlHandlers& handlers_;
+    struct Shown {
+        std::string Text;
+        int Position = 0;
+        bool Checked = false;
+        int ItemIndex = -1;
+    };
     std::array<ControlState, ControlCount> states_{};
+    std::array<Shown, ControlCount> shown_{};
 };
 
 }  // namespace tavones

@@ -25,6 +25,21 @@ std::string JoinNames(char separator, const std::vector<std::string>& names) {
     return text;
 }
 
+std::string ReplaceNameInList(std::string_view list, char separator, std::string_view oldName,
+                              std::string_view newName) {
+    std::string result;
+    result.reserve(list.size());
+    while (true) {
+        const std::size_t end = list.find(separator);
+        const std::string_view entry = list.substr(0, end);
+        result += entry == oldName ? newName : entry;
+        if (end == std::string_view::npos) break;
+        result += separator;
+        list.remove_prefix(end + 1);
+    }
+    return result;
+}
+
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return EqualsIgnoringAsciiCase(a, b); }
 
 }  // namespace tavones

@@ -76,13 +76,21 @@ void SaverOptionPages::Show() {
     Check_VertScrollClick();
     Check_HorizScrollClick();
     Check_AutoRecreateClick();
+    c.MarkShown({C::SimulationSpeedSlider, C::MaxPopulationSpin, C::VertStepSpin, C::HorizStepSpin, C::StableCyclesSpin,
+                 C::ScrollSpeedSlider});
 }
 
 void SaverOptionPages::Store() {
     tSaverOptions& o = settings_.SaverOptions;
     const FormControls& c = controls_;
-    o.TimerTick = c.State(C::SimulationSpeedSlider).Position;
-    o.MaxCreatures = c.SpinValue(C::MaxPopulationSpin);
+    // A number the user left alone keeps its stored value, even one the
+    // control could not show (beyond its limits): opening the dialog and
+    // pressing OK changes nothing.
+    const auto takeSpin = [&c](ControlId id, int& value) {
+        if (c.ChangedSinceShown({id})) value = c.SpinValue(id);
+    };
+    if (c.ChangedSinceShown({C::SimulationSpeedSlider})) o.TimerTick = c.State(C::SimulationSpeedSlider).Position;
+    takeSpin(C::MaxPopulationSpin, o.MaxCreatures);
     o.ShowCensus = c.State(C::ShowCensusBox).Checked;
     o.ShowLegend = c.State(C::ShowLegendBox).Checked;
     o.ShowHistory = c.State(C::ShowHistoryBox).Checked;
@@ -92,15 +100,16 @@ void SaverOptionPages::Store() {
     o.TextColor = c.State(C::TextColorSwatch).Color;
     o.LineColor = c.State(C::LineColorSwatch).Color;
     o.VertScroll = c.State(C::VertScrollBox).Checked;
-    o.VertScrollStep = c.SpinValue(C::VertStepSpin);
+    takeSpin(C::VertStepSpin, o.VertScrollStep);
     o.VertScrollDirUp = c.State(C::VertDirectionSelector).ItemIndex == 1;
     o.HorizScroll = c.State(C::HorizScrollBox).Checked;
-    o.HorizScrollStep = c.SpinValue(C::HorizStepSpin);
+    takeSpin(C::HorizStepSpin, o.HorizScrollStep);
     o.HorizScrollDirLeft = c.State(C::HorizDirectionSelector).ItemIndex == 1;
     o.AutoRecreate = c.State(C::AutoRecreateBox).Checked;
-    o.AutoRecreateStableIterations = c.SpinValue(C::StableCyclesSpin);
+    takeSpin(C::StableCyclesSpin, o.AutoRecreateStableIterations);
     o.Evolution = c.State(C::EvolutionBox).Checked;
-    o.ScrollDelay = ScrollSpeedBase() - c.State(C::ScrollSpeedSlider).Position;
+    if (c.ChangedSinceShown({C::ScrollSpeedSlider}))
+        o.ScrollDelay = ScrollSpeedBase() - c.State(C::ScrollSpeedSlider).Position;
 }
 
 std::int64_t SaverOptionPages::RequiredPopulation() const {

@@ -1,10 +1,13 @@
 #include "options/SpeciesPages.h"
 
 #include <algorithm>
+#include <climits>
+#include <initializer_list>
 #include <utility>
 
 #include "options/DietLists.h"
 #include "options/FormControls.h"
+#include "options/NameList.h"
 #include "options/OptionsView.h"
 #include "options/PictureChooser.h"
 #include "options/SpeciesItems.h"
@@ -138,7 +141,7 @@ void SpeciesPages::ComboBox1Change() {
 void SpeciesPages::PropagateRename(const std::string& newName) {
     if (newName == loadedName_) return;
     for (auto& species : settings_.CreatureProperties) {
-        species.FoodList = ReplaceFirst(species.FoodList, loadedName_, newName);
+        species.FoodList = ReplaceNameInList(species.FoodList, ',', loadedName_, newName);
     }
     loadedName_ = newName;
 }
@@ -176,22 +179,40 @@ void SpeciesPages::ShowSpecies(const tCreatureProperties& s) {
     diet_.Show(s);
     c.SetEnabled(C::ApplyNameButton, false);
     c.SetEnabled(C::CopyShowToAllButton, false);
+    // Showing ticks Plant for a plant: nothing of the user's to give back.
+    foodListBeforePlant_.reset();
+    c.MarkShown({C::StartingCountSpin, C::MetabolismSlider, C::MetabolismSpin, C::PlantBox, C::BirthEnergySpin,
+                 C::MinEnergySlider, C::MinEnergySpin, C::MaxEnergySlider, C::MaxEnergySpin, C::ChildrenSpin,
+                 C::InfluenceDistanceSpin});
 }
 
 tCreatureProperties SpeciesPages::PageToSpecies() const {
     const FormControls& c = controls_;
-    tCreatureProperties s;
-    s.StartingCount = c.SpinValue(C::StartingCountSpin);
     // The record's own position: the selector may already show the species
     // being switched to while the one being left is stored.
-    s.Index = settings_.SaverOptions.CreatureSelected;
-    s.StepSize = c.State(C::MetabolismSlider).Position;
-    if (c.State(C::PlantBox).Checked) s.StepSize = -s.StepSize;
-    s.BirthEnergy = c.SpinValue(C::BirthEnergySpin);
-    s.MinEnergy = c.SpinValue(C::MinEnergySpin);
-    s.MaxEnergy = c.SpinValue(C::MaxEnergySpin);
-    s.NumberOfChildren = c.SpinValue(C::ChildrenSpin);
-    s.InfluenceDistance = c.SpinValue(C::InfluenceDistanceSpin);
+    const int index = settings_.SaverOptions.CreatureSelected;
+    // A number left as shown keeps the record's value, even one beyond what
+    // its control can show.
+    const tCreatureProperties& record = settings_.CreatureProperties[static_cast<std::size_t>(index)];
+    tCreatureProperties s;
+    s.Index = index;
+    const auto number = [&c](std::initializer_list<ControlId> shownBy, ControlId valueOf, int stored) {
+        return c.ChangedSinceShown(shownBy) ? c.SpinValue(valueOf) : stored;
+    };
+    s.StartingCount = number({C::StartingCountSpin}, C::StartingCountSpin, record.StartingCount);
+    if (c.ChangedSinceShown({C::MetabolismSlider, C::MetabolismSpin, C::PlantBox})) {
+        const long long magnitude = c.ChangedSinceShown({C::MetabolismSlider, C::MetabolismSpin})
+                                        ? c.State(C::MetabolismSlider).Position
+                                        : std::min<long long>(Magnitude(record.StepSize), INT_MAX);
+        s.StepSize = static_cast<int>(c.State(C::PlantBox).Checked ? -magnitude : magnitude);
+    } else {
+        s.StepSize = record.StepSize;
+    }
+    s.BirthEnergy = number({C::BirthEnergySpin}, C::BirthEnergySpin, record.BirthEnergy);
+    s.MinEnergy = number({C::MinEnergySlider, C::MinEnergySpin}, C::MinEnergySpin, record.MinEnergy);
+    s.MaxEnergy = number({C::MaxEnergySlider, C::MaxEnergySpin}, C::MaxEnergySpin, record.MaxEnergy);
+    s.NumberOfChildren = number({C::ChildrenSpin}, C::ChildrenSpin, record.NumberOfChildren);
+    s.InfluenceDistance = number({C::InfluenceDistanceSpin}, C::InfluenceDistanceSpin, record.InfluenceDistance);
     s.DisplayName = c.State(C::DisplayNameEdit).Text;
     s.Description = c.State(C::DescriptionEdit).Text;
     s.HistoryColorName = c.State(C::HistoryColorEdit).Text;
@@ -279,7 +300,22 @@ void SpeciesPages::BtnSelImageClick() {
     diet_.PicturesChanged();
 }
 
-void SpeciesPages::CheckIsAPlantClick() { diet_.ShowPlant(controls_.State(C::PlantBox).Checked); }
+void SpeciesPages::CheckIsAPlantClick() {
+    const bool plant = controls_.State(C::PlantBox).Checked;
+    if (plant) {
+        // Kept while the species is shown: unticking gives the list back,
+        // so a tick and an untick lose nothing.
+        foodListBeforePlant_ = diet_.FoodList();
+        diet_.ShowPlant(true);
+        return;
+    }
+    diet_.ShowPlant(false);
+    if (!foodListBeforePlant_ || !SpeciesShown()) return;
+    tCreatureProperties shown = ShownRecord();
+    shown.FoodList = *foodListBeforePlant_;
+    diet_.Show(shown);
+    foodListBeforePlant_.reset();
+}
 
 void SpeciesPages::TrackToSpin(ControlId track, ControlId spin) {
     if (updating_) return;

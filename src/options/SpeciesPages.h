@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "options/ControlTable.h"
@@ -68,6 +69,8 @@ private:
     int pictureCount_;
     bool updating_ = false;
     std::string loadedName_;
+    // The shown species' food list as it was when Plant was ticked.
+    std::optional<std::string> foodListBeforePlant_;
 };
 
 }  // namespace tavones

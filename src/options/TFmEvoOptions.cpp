@@ -149,6 +149,9 @@ void TFmEvoOptions::UserClick(ControlId id) {
             speciesPages_.BtnSelHistcolorClick();
             break;
         case C::ApplyNameButton:
+            // The button greys itself: the keyboard goes back to the name
+            // first, or it would be left on a disabled control.
+            controls_.Focus(C::DisplayNameEdit);
             speciesPages_.BtnApplyClick();
             break;
         case C::CopyShowToAllButton:
@@ -171,12 +174,20 @@ void TFmEvoOptions::UserClick(ControlId id) {
     }
 }
 
-void TFmEvoOptions::UserSetChecked(ControlId id, bool checked) { controls_.SetChecked(id, checked); }
+void TFmEvoOptions::UserSetChecked(ControlId id, bool checked) {
+    controls_.Control(id).Touched = true;
+    controls_.SetChecked(id, checked);
+}
 
-void TFmEvoOptions::UserSetPosition(ControlId id, int position) { controls_.SetPosition(id, position); }
+void TFmEvoOptions::UserSetPosition(ControlId id, int position) {
+    controls_.Control(id).Touched = true;
+    controls_.SetPosition(id, position);
+}
 
 void TFmEvoOptions::UserSetSpinText(ControlId id, const std::string& text) {
-    // Typing is not clamped until the spin edit loses the focus.
+    // Typing is not clamped until the spin edit loses the focus; what is
+    // stored is, all the same.
+    controls_.Control(id).Touched = true;
     controls_.SetText(id, text);
 }
 
@@ -200,6 +211,48 @@ void TFmEvoOptions::UserSelectPage(ControlId id, int page) {
     if (id == C::DialogTabs || id == C::SaverOptionTabs) PageControl2Change();
 }
 
+OptionsPage TFmEvoOptions::ShownPage() const {
+    if (State(C::DialogTabs).Position == 0)
+        return State(C::SaverOptionTabs).Position == 0 ? OptionsPage::SaverAppearance : OptionsPage::SaverGeneral;
+    switch (State(C::SpeciesTabs).Position) {
+        case 1:
+            return OptionsPage::SpeciesSettings;
+        case 2:
+            return OptionsPage::SpeciesDiet;
+        default:
+            return OptionsPage::SpeciesAppearance;
+    }
+}
+
+bool TFmEvoOptions::UserAccessKey(char key) {
+    const std::optional<AccessTarget> target = ResolveAccessKey(key, ShownPage());
+    if (!target) return false;
+    const ControlId id = target->Control;
+    if (target->Page >= 0) {
+        // A tab already shown takes its key and does nothing more.
+        if (State(id).Position != target->Page) {
+            UserSelectPage(id, target->Page);
+            controls_.Changed(id);
+        }
+        controls_.Focus(id);
+        return true;
+    }
+    // A greyed control keeps its key: nothing else may run in its place.
+    if (!State(id).Enabled) return true;
+    controls_.Focus(id);
+    switch (KindOf(id)) {
+        case ControlKind::Button:
+            UserClick(id);
+            break;
+        case ControlKind::CheckBox:
+            UserSetChecked(id, !State(id).Checked);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
 // ---- the form ----------------------------------------------------------------
 
 void TFmEvoOptions::FormCreate() {
@@ -215,6 +268,15 @@ void TFmEvoOptions::FormCreate() {
     SetPageOrDesigned(C::SpeciesTabs, options.CreaturePage, DesignedCreaturePage);
     SetPageOrDesigned(C::SaverOptionTabs, options.OptionsPage, DesignedOptionsPage);
     PageControl2Change();
+    ReportUnreadSettings();
+}
+
+void TFmEvoOptions::ReportUnreadSettings() {
+    if (settings_.Unread.empty()) return;
+    std::string text;
+    for (const UnreadSetting& missed : settings_.Unread) text += missed.Message + ".\n";
+    text += "\nThe dialog shows the defaults instead; the stored values stay as they are unless changed here.";
+    view_.ShowNotice(text);
 }
 
 void TFmEvoOptions::SetPageOrDesigned(ControlId pageControl, int page, int designedPage) {

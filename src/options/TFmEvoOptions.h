@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "options/AccessKeys.h"
 #include "options/ControlState.h"
 #include "options/ControlTable.h"
 #include "options/DietLists.h"
@@ -54,8 +55,14 @@ public:
     void UserSelectItem(ControlId id, int index);                               // drop-downs
     void UserSetSelection(ControlId id, const std::vector<int>& selectedRows);  // diet lists
     void UserSelectPage(ControlId id, int page);                                // page controls
+    // Alt+`key`: what the one table of access keys gives it on the page
+    // shown. False when no control or tab carries the key (the view may
+    // then let the key go its usual way).
+    bool UserAccessKey(char key);
 
 private:
+    // Values the load could not read: the user hears of them as the dialog opens.
+    void ReportUnreadSettings();
     void RunClick(ControlId id) override;
     void RunChange(ControlId id) override;
 
@@ -66,6 +73,7 @@ private:
     void BtnDefaultsClick();
     void PageControl2Change();
     void SetPageOrDesigned(ControlId pageControl, int page, int designedPage);
+    OptionsPage ShownPage() const;
 
     Settings& settings_;
     OptionsView& view_;

@@ -30,8 +30,46 @@ void ReadValue(const IniView& ini, const std::string& section, const Entry& entr
     }
 }
 
+bool IsText(SettingKind kind) { return kind == SettingKind::Text || kind == SettingKind::ColorName; }
+
+// One value, or its default when the store holds it in a form that cannot
+// be read: that value alone is lost to this run, and it is noted so the save
+// does not overwrite it and someone hears of it.
 template <class Record, class Entry>
-void WriteValue(IniView& ini, const std::string& section, const Entry& entry, const Record& record) {
+void ReadOrStandIn(const IniView& ini, const std::string& section, const Entry& entry, Record& record,
+                   const Record& defaults, std::int32_t numberDefault, std::vector<UnreadSetting>& unread) {
+    try {
+        ReadValue(ini, section, entry, record, defaults, numberDefault);
+    } catch (const SettingsError& error) {
+        UnreadSetting missed{section, entry.Name, error.what(), 0, {}};
+        if (IsText(entry.Kind)) {
+            SetText(record, entry.Field, std::string(GetText(defaults, entry.Field)));
+            missed.StandInText = std::string(GetText(record, entry.Field));
+        } else {
+            SetNumber(record, entry.Field,
+                      entry.Kind == SettingKind::Boolean ? (numberDefault != 0 ? 1 : 0) : numberDefault);
+            missed.StandInNumber = GetNumber(record, entry.Field);
+        }
+        unread.push_back(std::move(missed));
+    }
+}
+
+// The value the load could not read and the run has not changed: the
+// store keeps its own.
+template <class Record, class Entry>
+bool LeftUnread(const Settings& settings, const std::string& section, const Entry& entry, const Record& record) {
+    for (const UnreadSetting& missed : settings.Unread) {
+        if (missed.Section != section || missed.Name != entry.Name) continue;
+        return IsText(entry.Kind) ? GetText(record, entry.Field) == missed.StandInText
+                                  : GetNumber(record, entry.Field) == missed.StandInNumber;
+    }
+    return false;
+}
+
+template <class Record, class Entry>
+void WriteValue(IniView& ini, const std::string& section, const Entry& entry, const Record& record,
+                const Settings& settings) {
+    if (LeftUnread(settings, section, entry, record)) return;
     switch (entry.Kind) {
         case SettingKind::Integer:
         case SettingKind::ColorValue:
@@ -51,7 +89,8 @@ void ReadAll(Settings& settings, const IniView& ini, int screenWidth) {
     const std::string optionsSection = SaverOptionsSection;
     const tSaverOptions& optionDefaults = DefaultSaverOptions();
     for (const auto& entry : SaverOptionSettings()) {
-        ReadValue(ini, optionsSection, entry, settings.SaverOptions, optionDefaults, entry.Default);
+        ReadOrStandIn(ini, optionsSection, entry, settings.SaverOptions, optionDefaults, entry.Default,
+                      settings.Unread);
         if (entry.RefreshesAnyOverlay) UpdateAnyOverlay(settings.SaverOptions);
     }
     for (int i = 0; i < SpeciesCount; ++i) {
@@ -63,7 +102,7 @@ void ReadAll(Settings& settings, const IniView& ini, int screenWidth) {
             std::int32_t numberDefault = GetNumber(catalogue, entry->Field);
             if (entry->Default == SpeciesDefault::ScaledByWidth)
                 numberDefault = ScaledStartingCount(numberDefault, screenWidth);
-            ReadValue(ini, section, *entry, record, catalogue, numberDefault);
+            ReadOrStandIn(ini, section, *entry, record, catalogue, numberDefault, settings.Unread);
             if (entry->Kind == SettingKind::ColorName) record.HistoryColor = ResolveColorName(record.HistoryColorName);
         }
     }
@@ -74,27 +113,25 @@ void ReadAll(Settings& settings, const IniView& ini, int screenWidth) {
 void LoadSettings(Settings& settings, SettingsStore& store, int screenWidth) {
     store.BeginLoad();
     const IniView ini(store);
-    bool complete = true;
-    try {
-        ReadAll(settings, ini, screenWidth);
-    } catch (const SettingsError&) {
-        complete = false;
-    }
+    settings.Unread.clear();
+    ReadAll(settings, ini, screenWidth);
     if (settings.ManagePictures) {
         for (auto& record : settings.CreatureProperties) record.Picture = std::make_shared<Bitmap>();
     }
-    settings.SettingsLoaded = complete;
+    // Every value was read, or its default stands in for it.
+    settings.SettingsLoaded = true;
 }
 
 void SaveSettings(Settings& settings, SettingsStore& store) {
     store.BeginSave();
     IniView ini(store);
     const std::string optionsSection = SaverOptionsSection;
-    for (const auto& entry : SaverOptionSettings()) WriteValue(ini, optionsSection, entry, settings.SaverOptions);
+    for (const auto& entry : SaverOptionSettings())
+        WriteValue(ini, optionsSection, entry, settings.SaverOptions, settings);
     for (int i = 0; i < SpeciesCount; ++i) {
         const std::string section = SpeciesSection(i);
         tCreatureProperties& record = settings.CreatureProperties[static_cast<std::size_t>(i)];
-        for (const auto& entry : SpeciesSettings()) WriteValue(ini, section, entry, record);
+        for (const auto& entry : SpeciesSettings()) WriteValue(ini, section, entry, record, settings);
         if (settings.ManagePictures) record.Picture.reset();
     }
     store.EndSave();

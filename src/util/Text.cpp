@@ -4,14 +4,6 @@
 
 namespace tavones {
 
-std::string ReplaceFirst(std::string_view text, std::string_view what, std::string_view with) {
-    std::string result(text);
-    if (what.empty()) return result;
-    const auto at = result.find(what);
-    if (at != std::string::npos) result.replace(at, what.size(), with);
-    return result;
-}
-
 std::string IncludeTrailingBackslash(std::string_view path) {
     std::string result(path);
     if (result.size() > 254) return result;

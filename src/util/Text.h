@@ -7,10 +7,6 @@
 
 namespace tavones {
 
-// The first case-sensitive occurrence of `what` in `text` replaced by `with`;
-// the text unchanged when `what` is empty or absent.
-std::string ReplaceFirst(std::string_view text, std::string_view what, std::string_view with);
-
 // Appends a backslash unless the path already ends in one or is longer than
 // 254 characters (the old fixed path buffer).
 std::string IncludeTrailingBackslash(std::string_view path);

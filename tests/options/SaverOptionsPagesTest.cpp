@@ -156,7 +156,8 @@ TEST_F(SaverOptionsPagesTest, OkStoresEveryOptionIncludingAGreyedEvolutionBox) {
 TEST_F(SaverOptionsPagesTest, SpinEditsClampWhenLimitedAndReadTheirLowerLimitForJunk) {
     Open();
     form->UserSetSpinText(C::VertStepSpin, "500");
-    EXPECT_EQ(S(C::VertStepSpin).SpinValue(), 500);  // typing is free until the edit is left
+    EXPECT_EQ(S(C::VertStepSpin).Text, "500");       // typing is free until the edit is left...
+    EXPECT_EQ(S(C::VertStepSpin).SpinValue(), 100);  // ...but its value keeps to the limits
     form->UserLeaveSpin(C::VertStepSpin);
     EXPECT_EQ(S(C::VertStepSpin).Text, "100");
     form->UserSetSpinText(C::HorizStepSpin, "x");
@@ -273,17 +274,55 @@ TEST_F(SaverOptionsPagesTest, HostileNumbersGiveAWorkingDialog) {
     settings.SaverOptions.ScrollDelay = INT_MIN;
     settings.SaverOptions.TimerTick = INT_MAX;
     Open();
-    // Creation already stored the shown species, clamped to the page's limits.
-    EXPECT_EQ(S(C::RequiredPopulationLabel).Text, std::to_string(11LL * INT_MAX + 500));
+    // The pages show them within their limits...
+    EXPECT_EQ(S(C::RequiredPopulationLabel).Text, std::to_string(12LL * INT_MAX));
     EXPECT_EQ(S(C::ScrollSpeedSlider).Position, 20);
     EXPECT_EQ(S(C::SimulationSpeedSlider).Position, 20);
     EXPECT_EQ(S(C::MetabolismSlider).Position, 20);
+    EXPECT_EQ(S(C::StartingCountSpin).Text, "500");
     EXPECT_TRUE(S(C::PlantBox).Checked);
+    // ...and what nobody touched is stored as it was.
     form->UserClick(C::OkButton);
-    EXPECT_EQ(Species(0).StepSize, -20);
-    EXPECT_EQ(Species(0).MinEnergy, 1);
-    EXPECT_EQ(Species(0).MaxEnergy, 1000);
-    EXPECT_EQ(Species(0).StartingCount, 500);
+    EXPECT_EQ(Species(0).StepSize, INT_MIN);
+    EXPECT_EQ(Species(0).MinEnergy, INT_MIN);
+    EXPECT_EQ(Species(0).MaxEnergy, INT_MAX);
+    EXPECT_EQ(Species(0).StartingCount, INT_MAX);
+    EXPECT_EQ(settings.SaverOptions.ScrollDelay, INT_MIN);
+    EXPECT_EQ(settings.SaverOptions.TimerTick, INT_MAX);
+}
+
+// What OK stores is the stored value for every control left alone, and
+// within the control's limits for every one the user changed, however it
+// was typed and whether or not the field was left first.
+TEST_F(SaverOptionsPagesTest, OkKeepsUntouchedValuesAndClampsTypedOnes) {
+    settings.SaverOptions.MaxCreatures = 50000;
+    settings.SaverOptions.AutoRecreateStableIterations = 0;
+    Species(0).StartingCount = 9999;
+    settings.SaverOptions.CreatureSelected = 0;
+    Open();
+    form->UserClick(C::OkButton);
+    EXPECT_EQ(settings.SaverOptions.MaxCreatures, 50000);
+    EXPECT_EQ(settings.SaverOptions.AutoRecreateStableIterations, 0);
+    EXPECT_EQ(Species(0).StartingCount, 9999);
+
+    struct {
+        C spin;
+        const char* typed;
+        int stored;
+    } const cases[] = {{C::MaxPopulationSpin, "25000", 20000},    {C::MaxPopulationSpin, "99999999999", 20000},
+                       {C::MaxPopulationSpin, "-99999999999", 1}, {C::StableCyclesSpin, "0", 1},
+                       {C::StartingCountSpin, "9999", 500},       {C::StartingCountSpin, "99999999999", 500}};
+    for (const auto& c : cases) {
+        RestoreDefaults(settings);
+        settings.SaverOptions.CreatureSelected = 0;
+        Open();
+        form->UserSetSpinText(c.spin, c.typed);
+        form->UserClick(C::OkButton);  // Enter: OK without leaving the field
+        const int stored = c.spin == C::MaxPopulationSpin  ? settings.SaverOptions.MaxCreatures
+                           : c.spin == C::StableCyclesSpin ? settings.SaverOptions.AutoRecreateStableIterations
+                                                           : Species(0).StartingCount;
+        EXPECT_EQ(stored, c.stored) << FormName(c.spin) << " " << c.typed;
+    }
 }
 
 TEST_F(SaverOptionsPagesTest, HelpAndAboutGoToTheView) {

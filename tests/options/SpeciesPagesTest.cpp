@@ -53,6 +53,50 @@ TEST_F(SpeciesPagesTest, RenameReachesEveryFoodListAtTheNextSwitch) {
     EXPECT_EQ(form->LoadedName(), "Ogre");
 }
 
+// Two renames in a row, one name containing the other: each rename takes
+// only the entries that are its old name, whole.
+TEST_F(SpeciesPagesTest, RenamesReplaceWholeEntriesNeverPartsOfOtherNames) {
+    settings.SaverOptions.CreatureSelected = 5;  // ButterFly
+    Open();
+    form->UserSetText(C::DisplayNameEdit, "Antler");
+    Pick(1);  // Ant
+    form->UserSetText(C::DisplayNameEdit, "Bee");
+    Pick(0);
+    EXPECT_EQ(Species(7).FoodList, "Thistle,Antler,Tree,Rose");  // Tigger
+    EXPECT_EQ(Species(2).FoodList, "Rose,Tree,Antler");          // Bird
+    EXPECT_EQ(Species(5).FoodList, "Rose,Tree,Thistle,Bee");
+    EXPECT_EQ(Species(0).FoodList, "Bee,Antler,Tigger,Eeyore,Piglet,Pooh");
+
+    // A swap of two names through a third: each list follows its species.
+    Pick(1);  // Bee, once Ant
+    form->UserSetText(C::DisplayNameEdit, "Swap");
+    Pick(5);  // Antler, once ButterFly
+    form->UserSetText(C::DisplayNameEdit, "Bee");
+    Pick(1);
+    form->UserSetText(C::DisplayNameEdit, "Antler");
+    Pick(0);
+    EXPECT_EQ(Species(0).FoodList, "Antler,Bee,Tigger,Eeyore,Piglet,Pooh");
+    EXPECT_EQ(Species(7).FoodList, "Thistle,Bee,Tree,Rose");
+    EXPECT_EQ(Species(5).FoodList, "Rose,Tree,Thistle,Antler");
+}
+
+TEST(NameList, ReplaceNameInListTakesWholeEntriesAtEveryPosition) {
+    const struct {
+        const char* list;
+        const char* expected;
+    } cases[] = {
+        {"Ant", "Bee"},
+        {"Ant,Antler,Pant", "Bee,Antler,Pant"},
+        {"Antler,Ant,Pant", "Antler,Bee,Pant"},
+        {"Pant,Antler,Ant", "Pant,Antler,Bee"},
+        {"Ant,Ant", "Bee,Bee"},
+        {"ant,Ants,Ant ", "ant,Ants,Ant "},  // letter case and blanks count
+        {"Ant,,Ant,", "Bee,,Bee,"},          // empty entries stay as they were
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReplaceNameInList(c.list, ',', "Ant", "Bee"), c.expected) << c.list;
+}
+
 TEST_F(SpeciesPagesTest, ApplyRelabelsTheShownListsAtOnceAndOthersAtTheSwitch) {
     Species(1).FoodList = "Thistle,Ant";  // an ant that eats ants
     settings.SaverOptions.CreatureSelected = 1;
@@ -60,6 +104,9 @@ TEST_F(SpeciesPagesTest, ApplyRelabelsTheShownListsAtOnceAndOthersAtTheSwitch) {
     form->UserSetText(C::DisplayNameEdit, "Emmet");
     form->UserClick(C::ApplyNameButton);
     EXPECT_FALSE(S(C::ApplyNameButton).Enabled);
+    // The keyboard is not left on the button that greyed itself.
+    ASSERT_FALSE(view.focused.empty());
+    EXPECT_EQ(view.focused.back(), C::DisplayNameEdit);
     EXPECT_EQ(Texts(C::EatList), (Names{"Thistle", "Emmet"}));
     EXPECT_EQ(S(C::EatList).Items[1].Object, 1);
     EXPECT_EQ(S(C::SpeciesSelector).Items[1].Text, "Emmet");
@@ -134,7 +181,20 @@ TEST_F(SpeciesPagesTest, PlantBoxEmptiesTheDietAndStoresANegativeStep) {
     EXPECT_TRUE(S(C::PlantBox).Checked);
     form->UserSetChecked(C::PlantBox, false);
     EXPECT_TRUE(S(C::DietPanel).Visible);
-    EXPECT_EQ(S(C::AvailableFoodsList).Items.size(), 12u);  // unticking changes no list
+    EXPECT_EQ(S(C::AvailableFoodsList).Items.size(), 12u);  // a plant when shown: nothing to give back
+}
+
+TEST_F(SpeciesPagesTest, PlantTickedAndUntickedAgainLosesNothing) {
+    settings.SaverOptions.CreatureSelected = 2;  // Bird
+    Open();
+    const Names eaten = Texts(C::EatList);
+    ASSERT_FALSE(eaten.empty());
+    form->UserSetChecked(C::PlantBox, true);
+    form->UserSetChecked(C::PlantBox, false);
+    EXPECT_EQ(Texts(C::EatList), eaten);
+    Pick(0);
+    EXPECT_EQ(Species(2).FoodList, "Rose,Tree,ButterFly");
+    EXPECT_EQ(Species(2).StepSize, 3);
 }
 
 struct StepCase {
@@ -161,8 +221,9 @@ TEST_P(MetabolismShown, SliderSpinPlantBoxAndTheValueStored) {
 
 INSTANTIATE_TEST_SUITE_P(Table, MetabolismShown,
                          ::testing::Values(StepCase{-11, 11, "11", true, -11}, StepCase{0, 0, "1", false, 0},
-                                           StepCase{3, 3, "3", false, 3}, StepCase{25, 20, "20", false, 20},
-                                           StepCase{-40, 20, "20", true, -20}));
+                                           StepCase{3, 3, "3", false, 3},
+                                           // beyond the slider: shown at its end, kept as it was
+                                           StepCase{25, 20, "20", false, 25}, StepCase{-40, 20, "20", true, -40}));
 
 TEST_F(SpeciesPagesTest, MetabolismSpinMovesItsSliderWhichIsWhatIsStored) {
     Open();

@@ -16,11 +16,6 @@ const std::string Options = SaverOptionsSection;
 
 StoredValue Text(std::string data) { return {StoredValue::Type::String, std::move(data)}; }
 
-tCreatureProperties WithoutPicture(tCreatureProperties record) {
-    record.Picture.reset();
-    return record;
-}
-
 TEST(LoadSettings, EmptyStoreGivesTheDefaultsWithScaledCounts) {
     struct Case {
         int width;
@@ -127,49 +122,57 @@ TEST(LoadSettings, ValuesFromTheStore) {
     EXPECT_EQ(c[6].MaxEnergy, 77);
 }
 
-TEST(LoadSettings, AValueThatIsNotTextStopsTheLoadThere) {
+// One value of a type the store cannot give as text costs that value alone:
+// its default stands in, every other value loads, and a save leaves the
+// store's own value alone until it is changed.
+TEST(LoadSettings, AValueThatIsNotTextTakesItsDefaultAndIsNeverOverwritten) {
     MemorySettingsStore store;
     for (int i = 0; i < SpeciesCount; ++i) {
         store.Put(SpeciesSection(i), "Influence Distance", Text("9"));
-        store.Put(SpeciesSection(i), "Number Of Children", Text("8"));
         store.Put(SpeciesSection(i), "Max Energy", Text("7"));
     }
-    store.Put(Options, "Timer Tick", Text("3"));
-    store.Put("3 Properties", "Min Energy", StoredValue{StoredValue::Type::Other, "\x05\0\0\0"});
+    const StoredValue dword{StoredValue::Type::Other, std::string("\x05\0\0\0", 4)};
+    store.Put(Options, "Timer Tick", dword);
+    store.Put(Options, "Show Legend", Text("0"));
+    store.Put("3 Properties", "Min Energy", dword);
+    store.Put("3 Properties", "Display Name", StoredValue{StoredValue::Type::Other, ""});
 
     Settings settings;  // zero-filled, as at start-up
     settings.ManagePictures = true;
     LoadSettings(settings, store, 1024);
 
-    EXPECT_FALSE(settings.SettingsLoaded);
-    EXPECT_EQ(settings.SaverOptions.TimerTick, 3);
+    EXPECT_TRUE(settings.SettingsLoaded);
+    EXPECT_EQ(settings.SaverOptions.TimerTick, DefaultSaverOptions().TimerTick);
+    EXPECT_FALSE(settings.SaverOptions.ShowLegend);
     const auto& c = settings.CreatureProperties;
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(c[static_cast<std::size_t>(i)].InfluenceDistance, 9);
-        EXPECT_EQ(c[static_cast<std::size_t>(i)].MaxEnergy, 7);
-        EXPECT_EQ(c[static_cast<std::size_t>(i)].DisplayName,
-                  DefaultCreatureProperties()[static_cast<std::size_t>(i)].DisplayName);
+    for (int i = 0; i < SpeciesCount; ++i) {
+        const auto& record = c[static_cast<std::size_t>(i)];
+        EXPECT_EQ(record.InfluenceDistance, 9) << i;
+        EXPECT_EQ(record.MaxEnergy, 7) << i;
+        EXPECT_EQ(record.DisplayName, DefaultCreatureProperties()[static_cast<std::size_t>(i)].DisplayName) << i;
+        EXPECT_NE(record.Picture, nullptr);
     }
-    EXPECT_EQ(c[3].InfluenceDistance, 9);
-    EXPECT_EQ(c[3].NumberOfChildren, 8);
-    EXPECT_EQ(c[3].MinEnergy, 0);  // kept what it held
-    EXPECT_EQ(c[3].MaxEnergy, 0);
-    EXPECT_EQ(c[3].DisplayName, "");
-    for (int i = 4; i < SpeciesCount; ++i) {
-        EXPECT_EQ(WithoutPicture(c[static_cast<std::size_t>(i)]), tCreatureProperties{}) << i;
-    }
-    for (const auto& record : c) EXPECT_NE(record.Picture, nullptr);
+    EXPECT_EQ(c[3].MinEnergy, DefaultCreatureProperties()[3].MinEnergy);
+    ASSERT_EQ(settings.Unread.size(), 3u);
+    EXPECT_EQ(settings.Unread[0].Message, "Invalid data type for 'Timer Tick'");
+    EXPECT_EQ(settings.Unread[0].Section, Options);
 
-    // A load that fails in the options keeps AnyOverlay as it was.
-    MemorySettingsStore early;
-    early.Put(Options, "Show Legend", Text("0"));
-    early.Put(Options, "Show Census", StoredValue{StoredValue::Type::Other, ""});
-    Settings second;
-    second.SaverOptions.AnyOverlay = true;
-    LoadSettings(second, early, 1024);
-    EXPECT_FALSE(second.SettingsLoaded);
-    EXPECT_FALSE(second.SaverOptions.ShowLegend);
-    EXPECT_TRUE(second.SaverOptions.AnyOverlay);
+    // The save writes everything else, and the unread values only once the
+    // run changed them.
+    settings.CreatureProperties[3].MinEnergy = 33;
+    SaveSettings(settings, store);
+    EXPECT_EQ(store.Find(Options, "Timer Tick")->ValueType, StoredValue::Type::Other);
+    EXPECT_EQ(store.Find("3 Properties", "Display Name")->ValueType, StoredValue::Type::Other);
+    EXPECT_EQ(store.Text("3 Properties", "Min Energy"), "33");
+    EXPECT_EQ(store.Text("3 Properties", "Max Energy"), "7");
+    EXPECT_EQ(store.Text("0 Properties", "Display Name"), DefaultCreatureProperties()[0].DisplayName);
+
+    // A load that reads it all again forgets the last one's misses.
+    store.Put(Options, "Timer Tick", Text("4"));
+    store.Put("3 Properties", "Display Name", Text("Weed"));
+    LoadSettings(settings, store, 1024);
+    EXPECT_TRUE(settings.Unread.empty());
+    EXPECT_EQ(settings.SaverOptions.TimerTick, 4);
 }
 
 TEST(LoadSettings, PicturesAreMadeOnlyWhenManaged) {

@@ -34,12 +34,6 @@ TEST(TryParseInt, AcceptsTheProgramsIntegerForms) {
     for (const auto& c : cases) EXPECT_EQ(TryParseInt(c.text), c.expected) << '"' << c.text << '"';
 }
 
-TEST(ReplaceFirst, ReplacesOnlyTheFirstCaseSensitiveMatch) {
-    EXPECT_EQ(ReplaceFirst("Ant,Plant,Ant", "Ant", "Bee"), "Bee,Plant,Ant");
-    EXPECT_EQ(ReplaceFirst("ant", "Ant", "Bee"), "ant");
-    EXPECT_EQ(ReplaceFirst("abc", "", "x"), "abc");
-}
-
 TEST(IncludeTrailingBackslash, AppendsOnlyWhenNeeded) {
     EXPECT_EQ(IncludeTrailingBackslash("C:\\WINDOWS"), "C:\\WINDOWS\\");
     EXPECT_EQ(IncludeTrailingBackslash("C:\\"), "C:\\");

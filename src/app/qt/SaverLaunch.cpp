@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <string>
 
 #include <QEventLoop>
 
@@ -16,6 +17,7 @@
 #include "saver/qt/QtSaverWindow.h"
 #include "saver/qt/X11SaverWindow.h"
 #include "saver/qt/XcbConnection.h"
+#include "util/ProgramMessage.h"
 
 namespace tavones {
 namespace {
@@ -68,6 +70,21 @@ std::optional<SaverWindowConfig> ConfigFor(const CommandLine& commandLine, const
     std::_Exit(status);
 }
 
+// The window to draw into does not exist (any more): nothing ran, so
+// nothing is saved, and the caller hears why.
+int NoSuchWindow(DataModule& data, const SaverWindowConfig& config) {
+    // A preview's host may close its window before the preview starts: an
+    // ordinary end, and the preview saves nothing anyway.
+    if (config.Placement == SaverPlacement::Preview) return 0;
+    char id[32];
+    std::snprintf(id, sizeof id, "0x%lx", static_cast<unsigned long>(config.Window));
+    const std::string what = config.Placement == SaverPlacement::RootWindow ? std::string("the root window")
+                                                                            : std::string("the window ") + id;
+    PrintProgramMessage(stderr, config.ProgramName, what + " does not exist");
+    data.SaveNothing();
+    return 2;
+}
+
 }  // namespace
 
 bool WantsToolkitWindow(const CommandLine& commandLine, const EnvironmentVariable& variable) {
@@ -111,8 +128,7 @@ int RunDirectSaverWindow(DataModule& data, const CommandLine& commandLine, HostS
     HooksPasswordGate gate(data.Startup(), hooks);
     X11SaverWindow window(std::move(x), data.CurrentSettings(), &gate, *config, host.Fonts(), host.LocalTime(),
                           host.Pages());
-    // A host window that is already gone: nothing ran, the run ends.
-    if (!window.FormCreate()) return 0;
+    if (!window.FormCreate()) return NoSuchWindow(data, *config);
     const X11SaverWindow::Ending ending = window.RunEventLoop();
     window.FormDestroy();
     if (ending == X11SaverWindow::Ending::HostWindowGone) EndAfterHostWindowGone(data);
@@ -125,8 +141,7 @@ int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem&
     PasswordHooks hooks(data.Startup(), data.Platform());
     HooksPasswordGate gate(data.Startup(), hooks);
     QtSaverWindow window(data.CurrentSettings(), &gate, *config, host.Fonts(), host.LocalTime(), host.Pages());
-    // A host window that is already gone: nothing ran, the run ends.
-    if (!window.FormCreate()) return 0;
+    if (!window.FormCreate()) return NoSuchWindow(data, *config);
 
     QEventLoop loop;
     QObject::connect(&window, &QtSaverWindow::Closed, &loop, &QEventLoop::quit);

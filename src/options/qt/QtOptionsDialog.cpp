@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,11 +111,31 @@ QtOptionsDialog::QtOptionsDialog(Settings& settings, OptionsDialogServices servi
     presenter_->FormShow();
     for (int i = 0; i < ControlCount; ++i) ControlChanged(static_cast<ControlId>(i));
     SetOwnerWindow(services_.OwnerWindow);
+    // Key events reach the focused child, not the dialog: watch them all.
+    QApplication::instance()->installEventFilter(this);
 }
 
 QtOptionsDialog::~QtOptionsDialog() {
+    QApplication::instance()->removeEventFilter(this);
     presenter_->FormDestroy();
     delete ownerWindow_;
+}
+
+bool QtOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::AltModifier || key->key() < Qt::Key_A || key->key() > Qt::Key_Z) return false;
+    if (type == QEvent::ShortcutOverride) {
+        // Taken here: no mnemonic of the toolkit's runs, the key press comes.
+        event->accept();
+        return true;
+    }
+    presenter_->UserAccessKey(static_cast<char>('A' + (key->key() - Qt::Key_A)));
+    return true;
 }
 
 template <class W>
@@ -154,8 +175,9 @@ QWidget* QtOptionsDialog::BuildButtonRow() {
     auto* about = Named(C::AboutButton,
                         new QPushButton(s->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("About")));
     auto* help =
-        Named(C::HelpButton, new QPushButton(s->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Help")));
-    // Alt+H belongs to "&History" and "&Horizontal"; Help has the desktop's key.
+        Named(C::HelpButton, new QPushButton(s->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Help")));
+    // Alt+H goes to "&History" and "&Horizontal" where a page has them; F1
+    // is the desktop's key for Help everywhere.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, help, &QPushButton::click);
     auto* defaults = Named(C::DefaultsButton, MakeButton("&Defaults"));
     auto* ok = Named(C::OkButton, new QPushButton(s->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK")));
@@ -195,7 +217,7 @@ QWidget* QtOptionsDialog::BuildSaverAppearance() {
     } rows[] = {
         {C::BackColorLabel, C::BackColorSwatch, C::BackColorButton, "&Background Color", 25},
         {C::TextColorLabel, C::TextColorSwatch, C::TextColorButton, "&Text Color", 8},
-        {C::LineColorLabel, C::LineColorSwatch, C::LineColorButton, "&Line Color", 8},
+        {C::LineColorLabel, C::LineColorSwatch, C::LineColorButton, "L&ine Color", 8},
     };
     int r = 0;
     for (const auto& row : rows) {
@@ -284,10 +306,10 @@ QWidget* QtOptionsDialog::BuildGeneral() {
     auto* restarting = new QGroupBox(QStringLiteral(" Restarting "));
     auto* restart = new QGridLayout(restarting);
     auto* cycles = Named(C::StableCyclesSpin, MakeSpin(80));
-    restart->addWidget(Named(C::AutoRecreateBox, new QCheckBox(QStringLiteral("Re&populate after"))), 0, 0);
+    restart->addWidget(Named(C::AutoRecreateBox, new QCheckBox(QStringLiteral("&Repopulate after"))), 0, 0);
     restart->addWidget(cycles, 0, 1);
     restart->addWidget(NamedCaption(C::StableCyclesLabel, "static &cycles", cycles), 0, 2);
-    restart->addWidget(Named(C::EvolutionBox, new QCheckBox(QStringLiteral("&Evolve"))), 1, 0);
+    restart->addWidget(Named(C::EvolutionBox, new QCheckBox(QStringLiteral("Ev&olve"))), 1, 0);
     restart->setColumnStretch(3, 1);
     layout->addWidget(restarting);
     layout->addStretch(1);
@@ -307,7 +329,9 @@ QWidget* QtOptionsDialog::BuildSpeciesPage() {
     species->setFixedWidth(300);
     species->setMaxVisibleItems(12);
     species->setIconSize(QSize(16, 16));
-    selectorLayout->addWidget(Caption("&Creature", species));
+    QLabel* selectorCaption = Caption("&Creature", species);
+    selectorCaption->setObjectName(QStringLiteral("CreatureCaption"));
+    selectorLayout->addWidget(selectorCaption);
     selectorLayout->addWidget(species);
     selectorLayout->addStretch(1);
     layout->addWidget(selector);
@@ -352,7 +376,7 @@ QWidget* QtOptionsDialog::BuildSpeciesAppearance() {
     showLayout->addWidget(Named(C::SpeciesShowSexBox, new QCheckBox(QStringLiteral("Se&x"))));
     showLayout->addWidget(Named(C::SpeciesShowEnergyBox, new QCheckBox(QStringLiteral("Energ&y"))));
     showLayout->addWidget(Named(C::SpeciesShowActivityBox, new QCheckBox(QStringLiteral("&Activity"))));
-    showLayout->addWidget(Named(C::SpeciesShowPartnerBox, new QCheckBox(QStringLiteral("Part&ner"))));
+    showLayout->addWidget(Named(C::SpeciesShowPartnerBox, new QCheckBox(QStringLiteral("Par&tner"))));
     layout->addWidget(show);
 
     auto* buttons = new QHBoxLayout;

@@ -52,6 +52,12 @@ public:
 public slots:
     void reject() override;
 
+protected:
+    // Alt+letter goes to the presenter's one table of access keys instead
+    // of the toolkit's own mnemonics (which cycle between equal letters and
+    // know nothing of the pages' order).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     template <class W>
     W* Named(ControlId id, W* widget);

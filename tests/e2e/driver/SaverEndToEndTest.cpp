@@ -322,6 +322,25 @@ TEST_F(SaverEndToEndTest, PreviewOfAWindowThatDoesNotExistEndsAtOnce) {
     EXPECT_FALSE(fs::exists(settings_));
 }
 
+// A host's window that does not exist is the caller's mistake: said on
+// stderr, status 2, and the settings file is not touched.
+TEST_F(SaverEndToEndTest, HostWindowThatDoesNotExistEndsWithAMessageAndSavesNothing) {
+    StartX();
+    const std::vector<std::pair<std::vector<std::string>, std::map<std::string, std::string>>> runs = {
+        {{"--window-id", "12345"}, {}},
+        {{"--root"}, {{"XSCREENSAVER_WINDOW", "0x3039"}}},
+    };
+    for (const auto& [args, environment] : runs) {
+        SCOPED_TRACE(args.front());
+        StartSaver(args, environment);
+        EXPECT_EQ(saver_->WaitFor(10s), 2);
+        std::stringstream log;
+        log << std::ifstream(log_).rdbuf();
+        EXPECT_NE(log.str().find("the window 0x3039 does not exist"), std::string::npos) << log.str();
+        EXPECT_FALSE(fs::exists(settings_));
+    }
+}
+
 TEST_F(SaverEndToEndTest, HostWindowModeFillsTheHostsWindowIgnoresInputAndSavesOnSigterm) {
     StartX();
     const std::uint32_t host = x_->CreateWindow(0, 0, 640, 480);

@@ -147,5 +147,39 @@ TEST_F(SettingsFileDialog, ATypedMinimumEnergyLeavesOtherSpeciesAsTheyAre) {
     EXPECT_EQ(saved.CreatureProperties[2].MinEnergy, 5);
 }
 
+// The sequence through the real dialog: two renames, the second's
+// old name inside the first's new one; Plant ticked and unticked; numbers
+// nobody touched that the controls could not show.
+TEST_F(SettingsFileDialog, RenamesPlantAndUntouchedValuesLoseNothing) {
+    WriteFile(
+        "[Saver Options]\nMaximum Number Of Creatures=50000\nAuto Recreate Stable Iterations=0\n"
+        "Creature Selected=5\nDialog Page=1\nCreature Page=0\n");
+    RunConfigure([](QWidget* dialog) {
+        auto* selector = Child<QComboBox>(dialog, "ComboBox1");
+        auto* species = Child<QTabWidget>(dialog, "PageControl1");
+        Type(Child<QLineEdit>(dialog, "Edit_DisplayName"), "Antler");  // ButterFly
+        selector->setFocus();
+        Key(selector, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));  // Ant
+        EXPECT_EQ(selector->currentText(), "Ant");
+        Type(Child<QLineEdit>(dialog, "Edit_DisplayName"), "Bee");
+        selector->setFocus();
+        Key(selector, Qt::Key_Down);  // Bird
+        EXPECT_EQ(selector->currentText(), "Bird");
+        Click(species->tabBar(), species->tabBar()->tabRect(1).center());
+        auto* plant = Child<QCheckBox>(dialog, "CheckIsAPlant");
+        Click(plant);
+        Click(plant);
+        Click(Child<QPushButton>(dialog, "OKBtn"));
+    });
+    const Settings saved = Reload();
+    EXPECT_EQ(saved.CreatureProperties[7].FoodList, "Thistle,Antler,Tree,Rose");  // Tigger
+    EXPECT_EQ(saved.CreatureProperties[2].FoodList, "Rose,Tree,Antler");          // Bird
+    EXPECT_EQ(saved.CreatureProperties[0].FoodList, "Bee,Antler,Tigger,Eeyore,Piglet,Pooh");
+    EXPECT_EQ(saved.CreatureProperties[2].StepSize, 3);
+    EXPECT_EQ(saved.SaverOptions.MaxCreatures, 50000);
+    EXPECT_EQ(saved.SaverOptions.AutoRecreateStableIterations, 0);
+    EXPECT_NE(ReadFile().find("Maximum Number Of Creatures=50000"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tavones

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "store/Defaults.h"
 #include "store/SettingsError.h"
 #include "store/SettingsPersistence.h"
 #include "store/SettingsTable.h"
@@ -123,24 +124,39 @@ TEST_F(RegistryStoreTest, ValuesComeBackWithTheirTypes) {
     EXPECT_FALSE(store.Find("S\\..", "nul"));
 }
 
-TEST_F(RegistryStoreTest, ANumberValueStopsTheLoadThere) {
+// A DWORD where text belongs costs that value alone: its default stands in,
+// the others load, and the save leaves the DWORD as it found it.
+TEST_F(RegistryStoreTest, ANumberValueTakesItsDefaultAndTheRestLoadsAndSurvives) {
     const DWORD number = 5;
     Put(path_, L"3 Properties", L"Min Energy", REG_DWORD, &number, sizeof number);
+    Put(path_, L"Saver Options", L"Timer Tick", REG_DWORD, &number, sizeof number);
     PutText(L"3 Properties", L"Influence Distance", L"77");
     PutText(L"3 Properties", L"Max Energy", L"999");
-    PutText(L"12 Properties", L"Min Energy", L"1");
+    PutText(L"0 Properties", L"Display Name", L"Troll");
+    PutText(L"Saver Options", L"Maximum Number Of Creatures", L"1234");
     RegistrySettingsStore store(HKEY_CURRENT_USER, path_);
     Settings settings;
     LoadSettings(settings, store, 1024);
-    EXPECT_FALSE(settings.SettingsLoaded);
+    EXPECT_TRUE(settings.SettingsLoaded);
     EXPECT_EQ(settings.CreatureProperties[3].InfluenceDistance, 77);
-    EXPECT_NE(settings.CreatureProperties[3].MaxEnergy, 999);
+    EXPECT_EQ(settings.CreatureProperties[3].MaxEnergy, 999);
+    EXPECT_EQ(settings.CreatureProperties[3].MinEnergy, DefaultCreatureProperties()[3].MinEnergy);
+    EXPECT_EQ(settings.CreatureProperties[0].DisplayName, "Troll");
+    EXPECT_EQ(settings.SaverOptions.MaxCreatures, 1234);
+    EXPECT_EQ(settings.SaverOptions.TimerTick, DefaultSaverOptions().TimerTick);
+    ASSERT_EQ(settings.Unread.size(), 2u);
+
+    SaveSettings(settings, store);
+    using Value = std::pair<DWORD, std::wstring>;
+    EXPECT_EQ(Get(L"Saver Options", L"Timer Tick").first, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(Get(L"3 Properties", L"Min Energy").first, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(Get(L"0 Properties", L"Display Name"), Value(REG_SZ, L"Troll"));
+    EXPECT_EQ(Get(L"3 Properties", L"Max Energy"), Value(REG_SZ, L"999"));
+    EXPECT_EQ(Get(L"Saver Options", L"Maximum Number Of Creatures"), Value(REG_SZ, L"1234"));
 }
 
 TEST_F(RegistryStoreTest, ASaveKeepsUnknownValuesAndSubkeys) {
     PutText(L"Saver Options", L"Hand Note", L"keep me");
-    const DWORD number = 3;
-    Put(path_, L"Saver Options", L"Timer Tick", REG_DWORD, &number, sizeof number);
     PutText(L"Other\\Deeper", L"x", L"y");
     RegistrySettingsStore store(HKEY_CURRENT_USER, path_);
     Settings settings;
@@ -148,10 +164,6 @@ TEST_F(RegistryStoreTest, ASaveKeepsUnknownValuesAndSubkeys) {
     SaveSettings(settings, store);
     using Value = std::pair<DWORD, std::wstring>;
     EXPECT_EQ(Get(L"Saver Options", L"Hand Note"), Value(REG_SZ, L"keep me"));
-    // The number stopped the load before anything was read; the save writes
-    // the working copy back as text.
-    EXPECT_FALSE(settings.SettingsLoaded);
-    EXPECT_EQ(Get(L"Saver Options", L"Timer Tick"), Value(REG_SZ, std::to_wstring(settings.SaverOptions.TimerTick)));
     EXPECT_EQ(Get(L"Other\\Deeper", L"x"), Value(REG_SZ, L"y"));
 }
 
