@@ -64,8 +64,8 @@ add_custom_target(tavones-zip ALL DEPENDS "${TAVONES_ZIP}")
 set(TAVONES_WINDOWS_ZIP "${TAVONES_ZIP}" CACHE INTERNAL "The Windows zip")
 set(TAVONES_WINDOWS_ZIP_DIR "${TAVONES_ZIP_DIR}" CACHE INTERNAL "The Windows zip's unpacked contents")
 
-# The installer, made with NSIS when it is there: per user, offers to make the
-# saver the active one, uninstalls cleanly.
+# The installer, made with NSIS when it is there: for all users or just the
+# current one, offers to make the saver the active one, uninstalls cleanly.
 find_program(TAVONES_MAKENSIS makensis)
 if(TAVONES_MAKENSIS)
   set(TAVONES_INSTALLER "${CMAKE_BINARY_DIR}/Tavones Daro ${PROJECT_VERSION} Setup.exe")
