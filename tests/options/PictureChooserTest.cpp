@@ -165,11 +165,10 @@ TEST_F(PictureChooserTest, WideLabelsWidenTheColumnsAndClicksFollow) {
         const int height = chooser.GridHeight(PictureChooser::ClientWidth);
         chooser.DrawPictures(canvas, PictureChooser::ClientWidth, height);
         ASSERT_EQ(canvas.usedTexts, 11);
-        for (std::size_t i = 0; i < canvas.texts.size(); ++i)
-            for (std::size_t j = 0; j < canvas.texts.size(); ++j) {
-                const auto [x1, y1] = canvas.texts[i];
-                const auto [x2, y2] = canvas.texts[j];
-                if (y1 == y2 && x1 < x2) EXPECT_GE(x2 - (x1 + labelWidth), PictureChooser::HorizontalGap);
+        for (const auto& [x1, y1] : canvas.texts)
+            for (const auto& [x2, y2] : canvas.texts) {
+                if (y1 != y2 || x1 >= x2) continue;
+                EXPECT_GE(x2 - (x1 + labelWidth), PictureChooser::HorizontalGap) << x1 << " and " << x2;
             }
         // Every picture below the grid's height, and a click on the middle
         // of a drawn picture picks that one.
