@@ -3,7 +3,9 @@
 # the screen and the user's settings key, so they run alone.
 if(WIN32)
   file(GLOB WINE_E2E_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/wine/*.cpp)
-  add_executable(test_saver_window_wine ${WINE_E2E_SOURCES})
+  # With the program's icon resource, for the windows made in this process.
+  add_executable(test_saver_window_wine ${WINE_E2E_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/wine/ProgramIcon.rc)
+  target_include_directories(test_saver_window_wine PRIVATE "${CMAKE_BINARY_DIR}/packaging")
   target_link_libraries(test_saver_window_wine PRIVATE tavones_host GTest::gtest GTest::gtest_main)
   target_compile_definitions(test_saver_window_wine PRIVATE TAVONES_EXE="$<TARGET_FILE:tavones-daro>")
   add_dependencies(test_saver_window_wine tavones-daro tavones-daro-console)
