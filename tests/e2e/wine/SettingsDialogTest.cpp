@@ -80,13 +80,28 @@ void PressEscape() {
     ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
 }
 
-// The window's client area as shown on the screen, written to `path` (the
-// frame is left out: without a window manager nobody draws it).
-void Shoot(HWND window, const std::string& path) {
+// Whether Wine draws the windows' frames itself (its X11 driver's
+// "Decorated" set to N), so that a picture can show a title bar.
+bool WineDrawsFrames() {
+    wchar_t value[8] = {};
+    DWORD size = sizeof value - sizeof(wchar_t);
+    return ::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Wine\\X11 Driver", L"Decorated", RRF_RT_REG_SZ, nullptr, value,
+                          &size) == ERROR_SUCCESS &&
+           (value[0] == L'N' || value[0] == L'n');
+}
+
+// The window's client area as shown on the screen, written to `path`; the
+// whole window, frame included, with `framed` (without a window manager
+// nobody draws the frame unless Wine does).
+void Shoot(HWND window, const std::string& path, bool framed = false) {
     PumpUntil([] { return false; }, 700ms);
     RECT box;
-    ::GetClientRect(window, &box);
-    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&box), 2);
+    if (framed) {
+        ::GetWindowRect(window, &box);
+    } else {
+        ::GetClientRect(window, &box);
+        ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&box), 2);
+    }
     const Bitmap screen = GrabScreen();
     Bitmap shot(box.right - box.left, box.bottom - box.top);
     for (int y = 0; y < shot.Height(); ++y)
@@ -110,8 +125,15 @@ void ShowTab(HWND dialog, int tabsId, int tab, wchar_t key) {
 }
 
 // TAVONES_E2E_DIALOG_SHOTS=FOLDER keeps a picture of every page and of the
-// picture chooser there (the README's pictures of the Windows dialog).
+// picture chooser there (the README's pictures of the Windows dialog); when
+// Wine draws the frames, the first page with its title bar and icon too.
 void ShootEveryPage(HWND dialog, const std::string& folder) {
+    if (WineDrawsFrames()) {
+        // Active, as the user meets it: a coloured title bar.
+        ::SetForegroundWindow(dialog);
+        PumpUntil([&] { return ::GetForegroundWindow() == dialog; }, 5s);
+        Shoot(dialog, folder + "/windows-dialog-icon.png", true);
+    }
     const struct {
         int tabsId, tab;
         wchar_t key;
