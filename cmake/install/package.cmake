@@ -98,7 +98,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # Libraries from dpkg-shlibdeps; the font the panel text needs comes from
 # fontconfig at run time, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xscreensaver")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
   "${TAVONES_PACKAGING_DIR}/debian/postinst;${TAVONES_PACKAGING_DIR}/debian/prerm;${TAVONES_PACKAGING_DIR}/debian/triggers")

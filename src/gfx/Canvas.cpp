@@ -414,14 +414,14 @@ void Canvas::WideLine(int x0, int y0, int x1, int y1, int width, std::uint32_t p
     }
 }
 
-void Canvas::TextOut(int x, int y, std::string_view utf8) {
-    if (text_ == nullptr || utf8.empty()) return;
+void Canvas::TextOut(int x, int y, std::string_view utf8, int clipRight) {
+    if (text_ == nullptr || utf8.empty() || clipRight <= x) return;
     const CanvasState& s = State();
     const auto brush = ColorToPixel(s.BrushColor);
     const auto ink = ColorToPixel(s.FontColor);
     if (!brush && !ink) return;
     DrawOp op{.kind = DrawOp::Kind::Text,
-              .Dest = {x, y, 0, 0},
+              .Dest = {x, y, clipRight, 0},
               .Pixel = ink.value_or(0),
               .Back = brush.value_or(0),
               .HasInk = ink.has_value(),
@@ -450,6 +450,7 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
         if (inked.Right > inked.Left && inked.Bottom > inked.Top)
             add(Int64{x} + inked.Left, Int64{y} + inked.Top, Int64{x} + inked.Right, Int64{y} + inked.Bottom);
     }
+    right = std::min<Int64>(right, clipRight);
     if (right <= left || bottom <= top) return;
     op.Text.assign(utf8);
     Record(std::move(op), left, top, right, bottom);
@@ -457,7 +458,8 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
 
 void Canvas::DrawTextOp(int x, int y, std::string_view utf8, const DrawOp& op) {
     if (text_ == nullptr || utf8.empty()) return;
-    const Rect bounds = Bounds();
+    Rect bounds = Bounds();
+    bounds.Right = std::min(bounds.Right, op.Dest.Right);
     if (bounds.Right <= bounds.Left || bounds.Bottom <= bounds.Top) return;
     if (op.HasBack) {
         const Int64 w = text_->TextWidth(op.Style, op.Size, utf8);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -88,8 +89,9 @@ public:
 
     // Writes the text in the font with its line box's top-left at (x, y),
     // first filling the box (text width by text height) with the brush
-    // colour unless the brush is clNone.
-    void TextOut(int x, int y, std::string_view utf8);
+    // colour unless the brush is clNone; nothing of it at or right of
+    // `clipRight` (a column's text ends where the next column begins).
+    void TextOut(int x, int y, std::string_view utf8, int clipRight = INT_MAX);
     int TextWidth(std::string_view utf8);
     int TextHeight(std::string_view utf8);
 

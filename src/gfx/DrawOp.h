@@ -23,7 +23,8 @@ struct DrawOp {
     // empty.
     Rect Box{};
     // Fill and copies: the destination. Lines: from (Left, Top) to
-    // (Right, Bottom).
+    // (Right, Bottom). Text: its line box's top-left, and in Right the
+    // column it stops short of (INT_MAX for none).
     Rect Dest{};
     Rect Source{};  // copies
     const Bitmap* From = nullptr;

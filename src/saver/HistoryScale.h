@@ -16,4 +16,14 @@ bool ShowsScaleNumber(int n, int maxCount);
 // truncated, at least 1; EmptyHistoryScale when maxCount is 0.
 int NextHistoryScale(int bottom, int top, int maxCount);
 
+// Creatures per pixel for the next frame when maxCount creatures are more
+// than the pixels from `top` to `bottom` (each pixel then stands for that
+// many, rounded up so the largest count still fits); 1 otherwise.
+int NextCreaturesPerPixel(int bottom, int top, int maxCount);
+
+// The step between the numbers beside a graph of `creaturesPerPixel`: the
+// first of 50, 100, 500, 1000, 5000, ... whose numbers stand at least
+// `numberHeight` pixels apart.
+long long ScaleNumberStep(int creaturesPerPixel, int numberHeight);
+
 }  // namespace tavones

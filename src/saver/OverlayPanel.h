@@ -47,6 +47,9 @@ public:
     // Pixels per creature of the history graph, at least 1; set from each
     // frame's largest count for the next.
     int HistoryScale = 1;
+    // Creatures per pixel when more creatures than the graph has pixels
+    // must fit (HistoryScale is then 1); 1 otherwise.
+    int HistoryCreaturesPerPixel = 1;
     TColor PanelLineColor = clBlack;
     TimeOfDay ClockTime{};
     std::string ClockText;
@@ -61,8 +64,12 @@ private:
     // The separator that opens the panel when this overlay is its first.
     void OpeningSeparator(Canvas& canvas);
     void Finish(Canvas& canvas, int top);
-    void Text(Canvas& canvas, int column, int y, std::string_view text);
-    void Number(Canvas& canvas, int column, int y, long long value);
+    // Text at `column`, cut short of `nextColumn` (the column to its right).
+    void Text(Canvas& canvas, int column, int y, std::string_view text, int nextColumn);
+    void Number(Canvas& canvas, int column, int y, long long value, int nextColumn);
+    // The history graph's height of a count, within [top, bottom].
+    int GraphHeight(long long count, int top) const;
+    void DrawScaleNumbers(Canvas& canvas, int top, int maxCount);
     void Mark(Canvas& canvas, int column, int y, const Bitmap* bitmap);
 
     MillisecondClock& clock_;

@@ -20,6 +20,10 @@ inline constexpr int Clock = 133;         // run statistics: clock
 inline constexpr int CensusMale = 140;    // male mark and count
 inline constexpr int StatsValue2 = 146;   // run statistics values, second column
 inline constexpr int ScaleNumbers = -16;  // history scale, over the scene
+inline constexpr int PanelEnd = 167;      // the right side line's first pixel
+// Background kept before the next column: a text is cut short of it, so
+// that no count or name ever runs into its neighbour.
+inline constexpr int ColumnGap = 2;
 }  // namespace PanelColumns
 
 }  // namespace tavones

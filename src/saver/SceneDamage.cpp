@@ -142,9 +142,9 @@ Rect SceneDamage::ChangedBox(const DrawOp& now, const DrawOp& last) const {
     // Texts of one font, ink and background at one place: their common
     // glyphs draw the same pixels in both frames, and so does the background
     // both boxes share.
-    const bool sameTextPlace = text_ != nullptr && now.kind == DrawOp::Kind::Text &&
-                               last.kind == DrawOp::Kind::Text && now.Dest.Left == last.Dest.Left &&
-                               now.Dest.Top == last.Dest.Top && now.Style == last.Style && now.Size == last.Size &&
+    const bool sameTextPlace = text_ != nullptr && now.kind == DrawOp::Kind::Text && last.kind == DrawOp::Kind::Text &&
+                               now.Dest.Left == last.Dest.Left && now.Dest.Top == last.Dest.Top &&
+                               now.Dest.Right == last.Dest.Right && now.Style == last.Style && now.Size == last.Size &&
                                now.HasInk == last.HasInk && now.HasBack == last.HasBack &&
                                (!now.HasInk || now.Pixel == last.Pixel) && (!now.HasBack || now.Back == last.Back);
     if (!sameTextPlace) return both;
@@ -210,8 +210,8 @@ Rect SceneDamage::TileChange(int tile, const Rect& whole) {
         }
     }
     if (!any) return {};
-    return {std::max(changed.Left, whole.Left), std::max(changed.Top, whole.Top),
-            std::min(changed.Right, whole.Right), std::min(changed.Bottom, whole.Bottom)};
+    return {std::max(changed.Left, whole.Left), std::max(changed.Top, whole.Top), std::min(changed.Right, whole.Right),
+            std::min(changed.Bottom, whole.Bottom)};
 }
 
 const std::vector<Rect>& SceneDamage::FinishFrame() {
@@ -283,7 +283,8 @@ void SceneDamage::OpsMeeting(const Rect& rect, std::vector<std::uint32_t>& out) 
 
 std::span<const std::uint32_t> SceneDamage::TileOps(int column, int row) const {
     const Frame& now = frames_[current_];
-    const auto t = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+    const auto t =
+        static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_ || t + 1 >= now.Start.size()) return {};
     return {now.Entries.data() + now.Start[t], now.Start[t + 1] - now.Start[t]};
 }

@@ -55,14 +55,14 @@ TEST_F(FreeTypeFontSetTest, TextOutFillsItsBoxWithTheBrushAndWritesInTheFontColo
                 ASSERT_EQ(p, Black) << x << "," << y;
             } else if (!box) {
                 continue;
-            } else if (p == Aqua) {
-                ++solid;
+            } else if (p == Aqua || ((p >> 8) & 0xFFu) >= 0xC0u) {
+                ++solid;  // the font colour, or nearly: most of the pixel covered
             } else if (p != Navy) {
                 ++edge;  // smoothed edges
             }
         }
     }
-    EXPECT_GT(solid, 20);  // hinted stems are whole pixels of the font colour
+    EXPECT_GT(solid, 20);  // hinted stems cover whole pixels, or nearly
     EXPECT_GT(solid + edge, 60);
 
     // Without a brush the background shows through.
@@ -93,8 +93,16 @@ TEST_F(FreeTypeFontSetTest, TwoTextsDifferOnlyWithinTheirDifferenceBox) {
         const char* B;
         bool Narrow;  // the box leaves out the first glyph's ink
     } cases[] = {
-        {"250", "251", true},     {"250", "249", true},          {"1000", "999", false},
-        {"Iteration 99", "Iteration 100", true}, {"42", "42", true}, {"\xFF" "1", "\xFE" "1", true},
+        {"250", "251", true},
+        {"250", "249", true},
+        {"1000", "999", false},
+        {"Iteration 99", "Iteration 100", true},
+        {"42", "42", true},
+        {"\xFF"
+         "1",
+         "\xFE"
+         "1",
+         true},
         {"", "7", false},
     };
     constexpr int X = 20, Y = 10;
@@ -136,7 +144,8 @@ TEST_F(FreeTypeFontSetTest, TextCutByTheTargetsEdgesDrawsThePixelsOfTheWholeText
             fonts.DrawText(cut, 10 - x, 8 - y, style, 14, Aqua, "Wg8@ 0123");
             for (int py = 0; py < cut.Height(); ++py)
                 for (int px = 0; px < cut.Width(); ++px)
-                    ASSERT_EQ(cut.Pixel(px, py), whole.Pixel(px + x, py + y)) << x << "," << y << " at " << px << "," << py;
+                    ASSERT_EQ(cut.Pixel(px, py), whole.Pixel(px + x, py + y))
+                        << x << "," << y << " at " << px << "," << py;
         }
     }
 }

@@ -73,8 +73,13 @@ struct CharacterCells final : TextRenderer {
 
 DrawOp Text(int x, int y, std::string text, std::uint32_t ink, bool back) {
     const int width = 6 * static_cast<int>(text.size());
-    return {.kind = DrawOp::Kind::Text, .Box = {x, y, x + width, y + 13}, .Dest = {x, y, 0, 0}, .Pixel = ink,
-            .HasInk = true, .HasBack = back, .Text = std::move(text)};
+    return {.kind = DrawOp::Kind::Text,
+            .Box = {x, y, x + width, y + 13},
+            .Dest = {x, y, INT_MAX, 0},
+            .Pixel = ink,
+            .HasInk = true,
+            .HasBack = back,
+            .Text = std::move(text)};
 }
 
 TEST(SceneDamage, AChangedTextAtItsPlaceIsDirtyOnlyWhereItDiffers) {
@@ -83,12 +88,18 @@ TEST(SceneDamage, AChangedTextAtItsPlaceIsDirtyOnlyWhereItDiffers) {
         DrawOp First, Second;
         std::vector<Rect> Expected;
     } cases[] = {
-        {"the last digit counts down", Text(10, 17, "250", 1, false), Text(10, 17, "249", 1, false),
+        {"the last digit counts down",
+         Text(10, 17, "250", 1, false),
+         Text(10, 17, "249", 1, false),
          {{16, 17, 28, 30}}},
-        {"a digit more, over a background", Text(10, 17, "99", 1, true), Text(10, 17, "100", 1, true),
+        {"a digit more, over a background",
+         Text(10, 17, "99", 1, true),
+         Text(10, 17, "100", 1, true),
          {{10, 17, 28, 30}}},
-        {"a background box grows past the same digits", Text(10, 17, "12", 1, true),
-         Text(10, 17, "123", 1, true), {{22, 17, 28, 30}}},
+        {"a background box grows past the same digits",
+         Text(10, 17, "12", 1, true),
+         Text(10, 17, "123", 1, true),
+         {{22, 17, 28, 30}}},
         {"another ink", Text(10, 17, "250", 1, false), Text(10, 17, "251", 2, false), {{10, 17, 28, 30}}},
         {"another place", Text(10, 17, "250", 1, false), Text(12, 17, "251", 1, false), {{10, 17, 30, 30}}},
     };

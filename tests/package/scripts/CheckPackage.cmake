@@ -35,7 +35,7 @@ set(deb "${debs}")
 run(dpkg-deb -f "${deb}" Package Depends Recommends Section)
 set(fields "${RUN_OUTPUT}")
 foreach(expected "Package: tavones-daro" "libqt6widgets6" "libqt6gui6" "libfreetype6" "libpng16-16"
-                 "fonts-dejavu-core" "Recommends: xscreensaver" "Section: x11")
+                 "fonts-liberation2" "Recommends: xscreensaver" "Section: x11")
   string(FIND "${fields}" "${expected}" at)
   check(NOT at EQUAL -1 "control fields lack '${expected}':\n${fields}")
 endforeach()
