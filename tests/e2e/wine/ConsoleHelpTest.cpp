@@ -60,8 +60,8 @@ TEST(ConsoleCompanion, HelpIsPrintedOnTheConsoleItRunsIn) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    ASSERT_TRUE(::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                 &process))
+    ASSERT_TRUE(
+        ::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         << ::GetLastError();
     ::CloseHandle(process.hThread);
     const DWORD waited = ::WaitForSingleObject(process.hProcess, 60000);
