@@ -14,6 +14,7 @@
 #include "app/HostSystem.h"
 #include "app/PasswordHooks.h"
 #include "app/PlatformServices.h"
+#include "app/SaverDisplay.h"
 #include "gfx/FontError.h"
 #include "gfx/FontSource.h"
 #include "pictures/ImageList.h"
@@ -89,6 +90,12 @@ int RunProgram(int argc, char** argv, HostSystem& host, FrontEnd* frontEnd, Prog
         return 0;
     }
     if (!commandLine.ContactSheetFile.empty()) return WriteContactSheetFile(commandLine.ContactSheetFile, host, err);
+    // Drawing into X11 windows and an ordinary window is for systems that
+    // have them: a command-line error, said before any settings are touched.
+    if (!host.HasDisplayOptions() && commandLine.Display != SaverDisplay::Standard) {
+        PrintProgramMessage(err, host.ProgramName(), "--window, --window-id and --root are not available on Windows");
+        return 2;
+    }
 
     if (commandLine.Headless) {
         HeadlessOptions options = *commandLine.Headless;

@@ -10,7 +10,6 @@
 #include "app/HostSystem.h"
 #include "app/PasswordHooks.h"
 #include "saver/win32/Win32SaverWindow.h"
-#include "util/ProgramMessage.h"
 
 namespace tavones {
 namespace {
@@ -35,11 +34,6 @@ std::optional<Win32SaverWindow::Config> ConfigFor(const CommandLine& commandLine
 }  // namespace
 
 int RunSaverWindow(DataModule& data, const CommandLine& commandLine, HostSystem& host) {
-    if (commandLine.Display != SaverDisplay::Standard) {
-        PrintProgramMessage(stderr, host.ProgramName(),
-                            "--window, --window-id and --root are not available on Windows");
-        return 2;
-    }
     const std::optional<Win32SaverWindow::Config> config = ConfigFor(commandLine, host);
     if (!config) return 0;
     PasswordHooks hooks(data.Startup(), data.Platform());

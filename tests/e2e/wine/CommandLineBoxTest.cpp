@@ -31,6 +31,7 @@ TEST(CommandLineBox, WithoutAConsoleTheAnswersComeInAMessageBox) {
         {L"--version", L"Tavones Daro 1.", 0},
         {L"--help", L"--headless", 0},
         {L"--bogus", L"unknown option '--bogus'", 2},
+        {L"--window", L"not available on Windows", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "arguments " << std::string(c.arguments, c.arguments + wcslen(c.arguments)));
