@@ -3,13 +3,11 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_SYNTHESIS_H
-#include FT_DRIVER_H
-#include FT_MODULE_H
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,26 +16,12 @@
 #include "gfx/FontError.h"
 #include "gfx/FontPixels.h"
 #include "gfx/Utf8.h"
+#include "gfx/linux/ComplexScripts.h"
+#include "gfx/linux/FreeTypeGlyph.h"
+#include "gfx/linux/TextShaper.h"
 
 namespace tavones {
 namespace {
-
-struct Glyph {
-    int Left = 0;  // from the pen to the bitmap's left edge
-    int Top = 0;   // from the baseline up to the bitmap's top edge
-    int Width = 0;
-    int Rows = 0;
-    int Advance = 0;                     // pixels
-    std::vector<std::uint8_t> Coverage;  // Width x Rows, 0..255
-    // The pixels with coverage, row by row: most of a small glyph's box is
-    // empty, and drawing walks only these.
-    struct InkPixel {
-        std::uint16_t X = 0;
-        std::uint16_t Y = 0;
-        std::uint8_t Coverage = 0;
-    };
-    std::vector<InkPixel> Ink;  // empty for glyphs too large for InkPixel
-};
 
 struct Metrics {
     int Ascent = 0;
@@ -45,6 +29,32 @@ struct Metrics {
 };
 
 int Ceil26Dot6(FT_Pos value) { return static_cast<int>((value + 63) >> 6); }
+
+// Every text drawn is checked, nearly all of it short and ASCII: a few
+// loads of eight or four bytes (overlapping at the end) rather than a loop
+// over the bytes.
+bool IsAscii(std::string_view text) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8) {
+        std::uint64_t any = 0, word = 0;
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::memcpy(&word, p + i, 8);
+            any |= word;
+        }
+        std::memcpy(&word, p + n - 8, 8);
+        return ((any | word) & 0x8080808080808080u) == 0;
+    }
+    if (n >= 4) {
+        std::uint32_t head = 0, tail = 0;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        return ((head | tail) & 0x80808080u) == 0;
+    }
+    unsigned any = 0;
+    for (std::size_t i = 0; i < n; ++i) any |= static_cast<unsigned char>(p[i]);
+    return any < 0x80;
+}
 
 // The file of the best fontconfig match for the default sans-serif face.
 std::string FindFontFile(FcConfig* config, bool bold) {
@@ -86,45 +96,6 @@ std::pair<std::string, std::string> FindFontFiles() {
     }
 }
 
-std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage) {
-    if (coverage >= 255) return over;
-    std::uint32_t result = 0xFF000000u;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const int d = static_cast<int>((under >> shift) & 0xFFu);
-        const int s = static_cast<int>((over >> shift) & 0xFFu);
-        const int v = d + ((s - d) * static_cast<int>(coverage) + (s >= d ? 127 : -127)) / 255;
-        result |= static_cast<std::uint32_t>(v) << shift;
-    }
-    return result;
-}
-
-// Text is mostly drawn in one colour over one background, so the blends of
-// the last pair seen are kept per coverage: a compare and a load per pixel.
-class BlendMemo {
-public:
-    std::uint32_t operator()(std::uint32_t under, std::uint32_t over, unsigned coverage) {
-        if (coverage >= 255) return over;
-        if (under != under_ || over != over_) {
-            under_ = under;
-            over_ = over;
-            known_.fill(0);
-        }
-        std::uint64_t& word = known_[coverage >> 6];
-        const std::uint64_t bit = std::uint64_t{1} << (coverage & 63);
-        if ((word & bit) == 0) {
-            results_[coverage] = Blend(under, over, coverage);
-            word |= bit;
-        }
-        return results_[coverage];
-    }
-
-private:
-    std::uint32_t under_ = 0;
-    std::uint32_t over_ = 0;
-    std::array<std::uint64_t, 4> known_{};
-    std::array<std::uint32_t, 256> results_{};
-};
-
 }  // namespace
 
 struct FreeTypeFontSet::Impl {
@@ -139,6 +110,9 @@ struct FreeTypeFontSet::Impl {
     std::uint64_t LastMetricsKey = 0;
     const Metrics* LastMetrics = nullptr;
     BlendMemo Blends;
+    bool AsciiComplete[2] = {false, false};  // the face has every printable ASCII character
+    // Text the faces cannot draw glyph by glyph; made on first need.
+    std::unique_ptr<TextShaper> Shaper;
     struct AsciiGlyphs {
         int Pixels = 0;
         std::array<const Glyph*, 128> Glyphs{};
@@ -154,11 +128,7 @@ struct FreeTypeFontSet::Impl {
 
     void Open(const std::string& regular, const std::string& bold, Rendering mode) {
         Mode = mode;
-        if (FT_Init_FreeType(&Library) != 0) throw FontError("FreeType could not start");
-        // The classic interpreter hints across as well as up: stems land on
-        // whole pixels, which keeps 11-pixel text crisp with grey levels.
-        FT_UInt interpreter = TT_INTERPRETER_VERSION_35;
-        FT_Property_Set(Library, "truetype", "interpreter-version", &interpreter);
+        Library = OpenFreeTypeLibrary();
         Files[0] = regular;
         Files[1] = bold;
         for (int i = 0; i < 2; ++i) {
@@ -169,6 +139,26 @@ struct FreeTypeFontSet::Impl {
             if (!FT_IS_SCALABLE(Faces[i])) throw FontError("the font " + Files[i] + " is not scalable");
         }
         Synthetic[1] = (Faces[1]->style_flags & FT_STYLE_FLAG_BOLD) == 0;
+        for (int i = 0; i < 2; ++i) {
+            AsciiComplete[i] = true;
+            for (char32_t cp = 0x20; cp < 0x7F; ++cp)
+                AsciiComplete[i] = AsciiComplete[i] && FT_Get_Char_Index(Faces[i], cp) != 0;
+        }
+    }
+
+    // Whether the face draws the text glyph by glyph, as it always has;
+    // otherwise the shaper lays it out.
+    bool Plain(FontStyle style, int pixels, std::string_view utf8) {
+        if (AsciiComplete[Index(style)] && IsAscii(utf8)) return true;
+        for (std::size_t pos = 0; pos < utf8.size();) {
+            if (!GetGlyph(style, pixels, DecodeUtf8(utf8, pos)).Plain) return false;
+        }
+        return true;
+    }
+
+    TextShaper& Shaped() {
+        if (Shaper == nullptr) Shaper = std::make_unique<TextShaper>(Files[0], Files[1], Mode == Rendering::Mono);
+        return *Shaper;
     }
 
     static int Index(FontStyle style) { return style == FontStyle::Bold ? 1 : 0; }
@@ -216,42 +206,14 @@ struct FreeTypeFontSet::Impl {
 
     Glyph Rasterise(int face, int pixels, char32_t cp) {
         Glyph g;
-        if (cp < 0x20 || cp == 0x7F || !Select(face, pixels)) return g;
-        FT_Face f = Faces[face];
-        FT_UInt index = FT_Get_Char_Index(f, cp);
-        if (index == 0) index = FT_Get_Char_Index(f, ReplacementCharacter);
-        if (index == 0) return g;
-        const bool mono = Mode == Rendering::Mono;
-        const FT_Int32 flags = FT_LOAD_DEFAULT | (mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
-        if (FT_Load_Glyph(f, index, flags) != 0) return g;
-        if (Synthetic[face]) FT_GlyphSlot_Embolden(f->glyph);
-        if (FT_Render_Glyph(f->glyph, mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return g;
-        const FT_GlyphSlot slot = f->glyph;
-        g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
-        const FT_Bitmap& b = slot->bitmap;
-        if (b.pitch < 0 || b.buffer == nullptr || b.width == 0 || b.rows == 0) return g;
-        g.Left = slot->bitmap_left;
-        g.Top = slot->bitmap_top;
-        g.Width = static_cast<int>(b.width);
-        g.Rows = static_cast<int>(b.rows);
-        g.Coverage.assign(static_cast<std::size_t>(g.Width) * static_cast<std::size_t>(g.Rows), 0);
-        const bool listsInk = g.Width <= UINT16_MAX && g.Rows <= UINT16_MAX;
-        for (int y = 0; y < g.Rows; ++y) {
-            const unsigned char* row = b.buffer + static_cast<std::ptrdiff_t>(y) * b.pitch;
-            for (int x = 0; x < g.Width; ++x) {
-                std::uint8_t value = 0;
-                if (b.pixel_mode == FT_PIXEL_MODE_MONO) {
-                    value = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
-                } else if (b.pixel_mode == FT_PIXEL_MODE_GRAY) {
-                    value = static_cast<std::uint8_t>(b.num_grays > 1 ? row[x] * 255 / (b.num_grays - 1) : row[x]);
-                }
-                g.Coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.Width) +
-                           static_cast<std::size_t>(x)] = value;
-                if (listsInk && value != 0)
-                    g.Ink.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), value});
-            }
+        if (cp < 0x20 || cp == 0x7F) return g;
+        const FT_UInt index = NeedsShaping(cp) ? 0 : FT_Get_Char_Index(Faces[face], cp);
+        if (index == 0) {
+            g.Plain = false;
+            return g;
         }
-        return g;
+        if (!Select(face, pixels)) return g;
+        return RasteriseGlyph(Faces[face], index, Synthetic[face], Mode == Rendering::Mono);
     }
 };
 
@@ -269,7 +231,9 @@ FreeTypeFontSet::~FreeTypeFontSet() = default;
 
 const std::string& FreeTypeFontSet::RegularFile() const { return impl_->Files[0]; }
 const std::string& FreeTypeFontSet::BoldFile() const { return impl_->Files[1]; }
-std::size_t FreeTypeFontSet::CachedGlyphCount() const { return impl_->Glyphs.size(); }
+std::size_t FreeTypeFontSet::CachedGlyphCount() const {
+    return impl_->Glyphs.size() + (impl_->Shaper != nullptr ? impl_->Shaper->CachedGlyphCount() : 0);
+}
 
 int FreeTypeFontSet::PixelSize(int size) { return FontPixels(size); }
 
@@ -277,7 +241,9 @@ int FreeTypeFontSet::TextWidth(FontStyle style, int size, std::string_view utf8)
     const int pixels = PixelSize(size);
     long long width = 0;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        width += impl_->GetGlyph(style, pixels, DecodeUtf8(utf8, pos)).Advance;
+        const Glyph& g = impl_->GetGlyph(style, pixels, DecodeUtf8(utf8, pos));
+        if (!g.Plain) return impl_->Shaped().Width(style, pixels, utf8);
+        width += g.Advance;
     }
     return static_cast<int>(std::min<long long>(width, 1 << 30));
 }
@@ -288,11 +254,20 @@ int FreeTypeFontSet::TextHeight(FontStyle style, int size) {
 }
 
 Rect FreeTypeFontSet::InkBox(FontStyle style, int size, std::string_view utf8) {
-    return InkFrom(style, PixelSize(size), utf8, 0, 0);
+    const int pixels = PixelSize(size);
+    if (!impl_->Plain(style, pixels, utf8))
+        return impl_->Shaped().InkBox(style, pixels, impl_->GetMetrics(style, pixels).Ascent, utf8);
+    return InkFrom(style, pixels, utf8, 0, 0);
 }
 
 Rect FreeTypeFontSet::DifferenceBox(FontStyle style, int size, std::string_view a, std::string_view b) {
     const int pixels = PixelSize(size);
+    const bool plainA = impl_->Plain(style, pixels, a);
+    const bool plainB = impl_->Plain(style, pixels, b);
+    if (!plainA && !plainB)
+        return impl_->Shaped().DifferenceBox(style, pixels, impl_->GetMetrics(style, pixels).Ascent, a, b);
+    // Drawn by different paths, the two share no glyphs to leave out.
+    if (plainA != plainB) return Union(InkBox(style, size, a), InkBox(style, size, b));
     std::size_t pa = 0, pb = 0;
     long long pen = 0;
     while (pa < a.size() && pb < b.size()) {
@@ -328,9 +303,15 @@ void FreeTypeFontSet::DrawText(Bitmap& target, int x, int y, FontStyle style, in
                                std::string_view utf8) {
     const int pixels = PixelSize(size);
     const long long baseline = static_cast<long long>(y) + impl_->GetMetrics(style, pixels).Ascent;
+    if (!impl_->Plain(style, pixels, utf8)) {
+        impl_->Shaped().Draw(target, x, baseline, style, pixels, pixel, utf8);
+        return;
+    }
     long long pen = x;
     const long long width = target.Width();
     const long long height = target.Height();
+    // The loop of BlitGlyph, written out: inlined, the compiler keeps less
+    // of it in registers, and this is the loop every frame's numbers take.
     for (std::size_t pos = 0; pos < utf8.size() && pen < width + pixels;) {
         const Glyph& g = impl_->GetGlyph(style, pixels, DecodeUtf8(utf8, pos));
         const long long left = pen + g.Left;

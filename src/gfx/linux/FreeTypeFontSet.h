@@ -15,9 +15,14 @@ namespace tavones {
 // (8 points: 11 pixels, 14 points: 19 pixels). Glyphs are fully hinted and
 // rendered with grey levels blended over what is below (the default: crisp
 // stems, smooth curves at 11 pixels) or in one bit (mono); each glyph is
-// rasterised once per face and size and kept. Characters the face lacks
-// are drawn as its U+FFFD, or skipped when it has none; control characters
-// are skipped. Without a real bold face, bold outlines are emboldened.
+// rasterised once per face and size and kept. Control characters are
+// skipped. Without a real bold face, bold outlines are emboldened.
+//
+// That is the fast path, taken by text the face draws glyph by glyph
+// (every number and label the panel shows). Text with a character the face
+// lacks or a script that needs shaping goes to a TextShaper instead:
+// characters from the faces fontconfig prefers for them, runs shaped and
+// put in bidi order; a character no installed face has is drawn as U+FFFD.
 //
 // Construction throws FontError when fontconfig finds no face or FreeType
 // cannot open it. Not thread-safe: one set per thread that draws.
