@@ -84,15 +84,18 @@ private:
     std::array<std::uint32_t, 256> results_{};
 };
 
-// Blends the glyph in `pixel` into the target (`width` x `height`), its
-// bitmap's top-left at (left, top), clipped to the target. Inlined: the
-// ASCII path draws a few glyphs per text, several texts a frame.
-[[gnu::always_inline]] inline void BlitGlyph(Bitmap& target, long long width, long long height, const Glyph& g,
-                                             long long left, long long top, std::uint32_t pixel, BlendMemo& blends) {
+// Blends the glyph in `pixel` into the target, its bitmap's top-left at
+// (left, top), clipped to the target.
+inline void BlitGlyph(Bitmap& target, const Glyph& g, long long left, long long top, std::uint32_t pixel,
+                      BlendMemo& blends) {
+    const long long width = target.Width();
+    const long long height = target.Height();
     if (g.Coverage.empty() || left >= width || top >= height || left + g.Width <= 0 || top + g.Rows <= 0) return;
     if (!g.Ink.empty() && left >= 0 && top >= 0 && left + g.Width <= width && top + g.Rows <= height) {
+        std::uint32_t* const origin = target.Row(static_cast<int>(top)) + left;
+        const std::ptrdiff_t stride = target.Stride();
         for (const Glyph::InkPixel& ink : g.Ink) {
-            std::uint32_t& p = target.Row(static_cast<int>(top) + ink.Y)[left + ink.X];
+            std::uint32_t& p = origin[ink.Y * stride + ink.X];
             p = blends(p, pixel, ink.Coverage);
         }
         return;

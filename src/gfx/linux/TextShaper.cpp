@@ -362,8 +362,7 @@ void TextShaper::Draw(Bitmap& target, long long x, long long baseline, FontStyle
                       std::string_view utf8) {
     for (const PlacedGlyph& p : impl_->Shape(style, pixels, utf8).Glyphs) {
         const Glyph& g = impl_->GlyphOf(p.Slot, pixels, p.Index);
-        BlitGlyph(target, target.Width(), target.Height(), g, x + p.X + g.Left, baseline + p.Y - g.Top, pixel,
-                  impl_->Blends);
+        BlitGlyph(target, g, x + p.X + g.Left, baseline + p.Y - g.Top, pixel, impl_->Blends);
     }
 }
 
