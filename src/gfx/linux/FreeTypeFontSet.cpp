@@ -56,9 +56,15 @@ bool IsAscii(std::string_view text) {
     return any < 0x80;
 }
 
-// The file of the best fontconfig match for the default sans-serif face.
+// The panel's columns were laid out for a sans face whose digits are about
+// 6 pixels wide at 8 points, so three digits fit a 20-pixel column with a
+// gap: Liberation Sans is metric-compatible with that face. Without it,
+// whatever sans-serif face fontconfig prefers.
+constexpr const char* PanelFamilies = "Liberation Sans,sans-serif";
+
+// The file of the best fontconfig match for the panel's face.
 std::string FindFontFile(FcConfig* config, bool bold) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(PanelFamilies));
     std::string file;
     if (pattern != nullptr) {
         FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -77,7 +83,7 @@ std::string FindFontFile(FcConfig* config, bool bold) {
     }
     if (file.empty()) {
         throw FontError(std::string("fontconfig found no ") + (bold ? "bold " : "") +
-                        "sans-serif font (install fonts-dejavu-core)");
+                        "sans-serif font (install fonts-liberation2)");
     }
     return file;
 }
