@@ -53,12 +53,4 @@ void TabPages::Show(int index) {
     }
 }
 
-int TabPages::TabWithMnemonic(wchar_t key) const {
-    if (key == 0) return -1;
-    for (int i = 0; i < Count(); ++i) {
-        if (MnemonicOf(pages_[static_cast<std::size_t>(i)].Caption) == key) return i;
-    }
-    return -1;
-}
-
 }  // namespace tavones

@@ -31,8 +31,6 @@ public:
     int Selected() const;
     // Selects tab `index` and shows its page (the others hidden).
     void Show(int index);
-    // The tab whose caption's access key is `key`, -1 for none.
-    int TabWithMnemonic(wchar_t key) const;
 
 private:
     void Place();

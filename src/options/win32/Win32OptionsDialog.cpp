@@ -5,7 +5,6 @@
 #include <uxtheme.h>
 
 #include <climits>
-#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -101,8 +100,8 @@ bool Win32OptionsDialog::Create() {
     const HWND speciesSettings = MakePage(IDD_SPECIES_SETTINGS, speciesPages);
     const HWND diet = MakePage(IDD_DIET, speciesPages);
     const HWND dietPanel = MakePage(IDD_DIET_PANEL, diet);
-    for (const HWND page : {saverPages, speciesPages, saverAppearance, general, speciesAppearance, speciesSettings,
-                            diet, dietPanel}) {
+    for (const HWND page :
+         {saverPages, speciesPages, saverAppearance, general, speciesAppearance, speciesSettings, diet, dietPanel}) {
         if (page == nullptr) return false;
     }
     // The diet lists' panel is a named control of the diet page, shown at
@@ -110,8 +109,8 @@ bool Win32OptionsDialog::Create() {
     // lists, then "Eaten by".
     ::SetWindowLongPtrW(dietPanel, GWLP_ID, IDC_DIET_PANEL);
     ::SetWindowPos(dietPanel, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    for (const HWND page : {saverPages, speciesPages, saverAppearance, general, speciesAppearance, speciesSettings,
-                            diet, dietPanel}) {
+    for (const HWND page :
+         {saverPages, speciesPages, saverAppearance, general, speciesAppearance, speciesSettings, diet, dietPanel}) {
         FindControls(page);
         // Under visual styles a page takes its tab's background.
         ::EnableThemeDialogTexture(page, ETDT_ENABLETAB);
@@ -123,8 +122,8 @@ bool Win32OptionsDialog::Create() {
     }
     dialogTabs_ = TabPages(Control(C::DialogTabs), {{L"&Saver Options", SaverOptionsIcon, saverPages},
                                                     {L"&Creature Properties", CreaturePropertiesIcon, speciesPages}});
-    saverOptionTabs_ = TabPages(Control(C::SaverOptionTabs),
-                                {{L"&Appearance", AppearanceIcon, saverAppearance}, {L"&General", GeneralIcon, general}});
+    saverOptionTabs_ = TabPages(Control(C::SaverOptionTabs), {{L"&Appearance", AppearanceIcon, saverAppearance},
+                                                              {L"&General", GeneralIcon, general}});
     speciesTabs_ = TabPages(Control(C::SpeciesTabs), {{L"&Appearance", AppearanceIcon, speciesAppearance},
                                                       {L"&Settings", GeneralIcon, speciesSettings},
                                                       {L"&Diet", DietIcon, diet}});
@@ -244,25 +243,28 @@ void Win32OptionsDialog::Run() {
 
 bool Win32OptionsDialog::PreTranslate(MSG& message) {
     if (dialog_ == nullptr) return false;
-    if (message.message == WM_SYSCHAR) {
-        // A tab's access key shows its page, the inner tabs before the
-        // outer ones; a tab already shown leaves its key to the controls.
-        const auto key = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(message.wParam)));
-        const struct {
-            TabPages* pages;
-            ControlId id;
-        } all[] = {{&saverOptionTabs_, C::SaverOptionTabs}, {&speciesTabs_, C::SpeciesTabs}, {&dialogTabs_, C::DialogTabs}};
-        for (const auto& tabs : all) {
-            if (!::IsWindowVisible(tabs.pages->TabControl())) continue;
-            const int tab = tabs.pages->TabWithMnemonic(key);
-            if (tab < 0 || tab == tabs.pages->Selected()) continue;
-            ::SendMessageW(tabs.pages->TabControl(), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
-            OnTabChanged(tabs.id);
-            ::SetFocus(tabs.pages->TabControl());
-            return true;
-        }
-    }
+    // Every access key goes to the one table: the dialog manager's own
+    // search would take turns between equal letters and reach Defaults.
+    if (const char key = AccessKeyOf(message); key != 0 && !closed_ && presenter_->UserAccessKey(key)) return true;
     return ::IsDialogMessageW(dialog_, &message) != FALSE;
+}
+
+char Win32OptionsDialog::AccessKeyOf(const MSG& message) const {
+    if (message.message != WM_SYSCHAR && message.message != WM_CHAR) return 0;
+    if (message.hwnd != dialog_ && ::IsChild(dialog_, message.hwnd) == FALSE) return 0;
+    const WPARAM c = message.wParam;
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!letter) return 0;
+    if (message.message == WM_CHAR) {
+        // Without Alt, a letter is an access key only where the focus takes
+        // no typing (buttons, check boxes, sliders), as the dialog manager
+        // has it.
+        MSG copy = message;
+        const LRESULT code =
+            ::SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&copy));
+        if ((code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) != 0) return 0;
+    }
+    return static_cast<char>(c);
 }
 
 // ---- the user's actions -----------------------------------------------------------
@@ -505,7 +507,10 @@ void Win32OptionsDialog::ControlChanged(ControlId id) {
 }
 
 void Win32OptionsDialog::FocusControl(ControlId id) {
-    if (const HWND control = Control(id)) ::SetFocus(control);
+    // As Tab moves the focus: an edit's text is selected, and the default
+    // button's look follows the focus.
+    if (const HWND control = Control(id))
+        ::SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
 }
 
 // ---- services --------------------------------------------------------------------

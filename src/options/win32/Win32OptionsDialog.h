@@ -36,8 +36,9 @@ public:
     // Shows the dialog and runs its messages until OK, Cancel, Esc or the
     // close box ends it.
     void Run();
-    // What the loop does with one message before dispatching it: dialog
-    // keys and the tabs' access keys. True when it was handled.
+    // What the loop does with one message before dispatching it: access
+    // keys through the presenter's table, then the dialog keys. True when
+    // it was handled.
     bool PreTranslate(MSG& message);
     bool Closed() const { return closed_; }
 
@@ -67,6 +68,9 @@ private:
     void OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnTabChanged(ControlId id);
     TabPages* PagesOf(ControlId id);
+    // The letter of an access key (Alt+letter, or a plain letter where the
+    // focus takes no typing) in a message for the dialog; 0 for others.
+    char AccessKeyOf(const MSG& message) const;
     void ShowItems(ControlId id);
 
     Settings& settings_;

@@ -75,7 +75,10 @@ void MovePointerAway(HWND dialog) {
     PumpUntil([&] { return (::SendMessageW(select, BM_GETSTATE, 0, 0) & BST_HOT) == 0; }, 5s);
 }
 
-void PressEscape() {
+// Esc typed on the keyboard once `window` has it.
+void PressEscapeIn(HWND window) {
+    ::SetForegroundWindow(window);
+    EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == window; }, 5s)) << "never in front";
     ::keybd_event(VK_ESCAPE, 0, 0, 0);
     ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
 }
@@ -115,13 +118,16 @@ void Shoot(HWND window, const std::string& path, bool framed = false) {
     EXPECT_TRUE(MakeHostSystem()->Png().WritePng(shot, path, &error)) << error;
 }
 
-// Shows a tab with its access key, as the user would, unless it is shown.
-void ShowTab(HWND dialog, int tabsId, int tab, wchar_t key) {
+// Shows a tab as the arrow keys on its tab control do.
+void ShowTab(HWND dialog, int tabsId, int tab) {
     const HWND tabs = FindControl(dialog, tabsId);
     ASSERT_NE(tabs, nullptr);
-    if (::SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == tab) return;
-    ::PostMessageW(dialog, WM_SYSCHAR, key, 1 << 29);
-    EXPECT_TRUE(PumpUntil([&] { return ::SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == tab; }, 5s));
+    const auto selected = [tabs] { return static_cast<int>(::SendMessageW(tabs, TCM_GETCURSEL, 0, 0)); };
+    while (selected() != tab) {
+        const int was = selected();
+        ::PostMessageW(tabs, WM_KEYDOWN, was < tab ? VK_RIGHT : VK_LEFT, 1);
+        ASSERT_TRUE(PumpUntil([&] { return selected() != was; }, 5s));
+    }
 }
 
 // TAVONES_E2E_DIALOG_SHOTS=FOLDER keeps a picture of every page and of the
@@ -135,21 +141,16 @@ void ShootEveryPage(HWND dialog, const std::string& folder) {
         Shoot(dialog, folder + "/windows-dialog-icon.png", true);
     }
     const struct {
-        int tabsId, tab;
-        wchar_t key;
-        int innerTabsId, innerTab;
-        wchar_t innerKey;
+        int tab, innerTabsId, innerTab;
         const char* name;
     } pages[] = {
-        {IDC_DIALOG_TABS, 0, L's', IDC_SAVER_OPTION_TABS, 0, L'a', "saver-appearance"},
-        {IDC_DIALOG_TABS, 0, L's', IDC_SAVER_OPTION_TABS, 1, L'g', "saver-general"},
-        {IDC_DIALOG_TABS, 1, L'c', IDC_SPECIES_TABS, 1, L's', "species-settings"},
-        {IDC_DIALOG_TABS, 1, L'c', IDC_SPECIES_TABS, 2, L'd', "species-diet"},
-        {IDC_DIALOG_TABS, 1, L'c', IDC_SPECIES_TABS, 0, L'a', "species-appearance"},
+        {0, IDC_SAVER_OPTION_TABS, 0, "saver-appearance"}, {0, IDC_SAVER_OPTION_TABS, 1, "saver-general"},
+        {1, IDC_SPECIES_TABS, 1, "species-settings"},      {1, IDC_SPECIES_TABS, 2, "species-diet"},
+        {1, IDC_SPECIES_TABS, 0, "species-appearance"},
     };
     for (const auto& page : pages) {
-        ShowTab(dialog, page.tabsId, page.tab, page.key);
-        ShowTab(dialog, page.innerTabsId, page.innerTab, page.innerKey);
+        ShowTab(dialog, IDC_DIALOG_TABS, page.tab);
+        ShowTab(dialog, page.innerTabsId, page.innerTab);
         Shoot(dialog, folder + "/windows-dialog-" + page.name + ".png");
     }
     // The picture chooser, opened by the picture's "Select" on the species
@@ -185,9 +186,7 @@ TEST_F(SettingsDialogTest, ConfigureSwitchOpensTheDialogAndEscClosesItSaving) {
     const HWND lineColor = FindControl(dialog, IDC_LINE_COLOR_BUTTON);
     EXPECT_EQ(::SendMessageW(lineColor, BM_GETSTATE, 0, 0) & (BST_HOT | BST_FOCUS), 0);
     if (const char* folder = std::getenv("TAVONES_E2E_DIALOG_SHOTS")) ShootEveryPage(dialog, folder);
-    ::SetForegroundWindow(dialog);
-    PumpUntil([] { return false; }, 300ms);
-    PressEscape();
+    PressEscapeIn(dialog);
     EXPECT_EQ(saver.WaitFor(15s), std::optional<DWORD>(0));
     // Cancel keeps what the table holds, and the run's end saves it all.
     EXPECT_TRUE(SettingsSaved());
@@ -216,9 +215,7 @@ TEST_F(SettingsDialogTest, AboutOpensTheAboutBoxOverTheDialogAndOkClosesIt) {
     ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, IDOK)));
     EXPECT_TRUE(PumpUntil([&] { return findBox() == nullptr; }, 10s));
     EXPECT_TRUE(PumpUntil([&] { return ::IsWindowEnabled(dialog) != FALSE; }, 5s));
-    ::SetForegroundWindow(dialog);
-    PumpUntil([] { return false; }, 300ms);
-    PressEscape();
+    PressEscapeIn(dialog);
     EXPECT_EQ(saver.WaitFor(15s), std::optional<DWORD>(0));
 }
 
@@ -234,9 +231,7 @@ TEST_F(SettingsDialogTest, ConfigureSwitchWithAHandleIsOwnedByTheForegroundWindo
     ASSERT_TRUE(PumpUntil([&] { return (dialog = FindDialog()) != nullptr && ::IsWindowVisible(dialog); }, 30s))
         << "no settings dialog";
     EXPECT_EQ(::GetWindow(dialog, GW_OWNER), host.Handle());
-    ::SetForegroundWindow(dialog);
-    PumpUntil([] { return false; }, 300ms);
-    PressEscape();
+    PressEscapeIn(dialog);
     EXPECT_EQ(saver.WaitFor(15s), std::optional<DWORD>(0));
     EXPECT_TRUE(SettingsSaved());
 }
