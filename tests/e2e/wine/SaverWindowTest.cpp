@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +45,33 @@ bool ShowsRun(const Bitmap& shot) {
     const int panelLeft = shot.Width() - PanelWidth;
     return Count(shot, panelLeft, shot.Width(), IsText) > 300 &&
            Count(shot, 0, panelLeft, [](std::uint32_t p) { return p != 0; }) > 300;
+}
+
+// A shown top-level window with a control whose text holds `text`.
+HWND ShownWindowWithText(const std::wstring& text) {
+    struct Search {
+        const std::wstring& text;
+        HWND found;
+    } search{text, nullptr};
+    ::EnumWindows(
+        [](HWND top, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            if (!::IsWindowVisible(top)) return TRUE;
+            ::EnumChildWindows(
+                top,
+                [](HWND child, LPARAM data) -> BOOL {
+                    auto& s = *reinterpret_cast<Search*>(data);
+                    wchar_t shown[512] = {};
+                    ::GetWindowTextW(child, shown, 512);
+                    if (std::wstring(shown).find(s.text) == std::wstring::npos) return TRUE;
+                    s.found = ::GetAncestor(child, GA_ROOT);
+                    return FALSE;
+                },
+                data);
+            return s.found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 // Scrolling off, so the panel stays at the right edge where the tests look.
@@ -88,6 +116,69 @@ TEST_F(SaverWindowTest, FullScreenShowsSceneAndPanelAndAKeyClosesItAndSaves) {
     EXPECT_EQ(ReadText(OptionsKey, L"Timer Tick"), L"20");
     EXPECT_EQ(ReadText(OptionsKey, L"Horiz Scroll"), L"0");
     EXPECT_TRUE(KeyExists(std::wstring(SettingsKey) + L"\\11 Properties"));
+}
+
+// A value of the wrong type (text belongs there) costs only itself: the
+// saver runs and saves every other value as it was and leaves that one as
+// it is; the dialog names it in a message as it opens.
+TEST_F(SaverWindowTest, AValueOfTheWrongTypeIsReportedAndKeptAndCostsNothingElse) {
+    WriteStillSettings();
+    const DWORD tick = 5;
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, OptionsKey, L"Timer Tick", REG_DWORD, &tick, sizeof tick);
+    const std::wstring troll = std::wstring(SettingsKey) + L"\\0 Properties";
+    const std::wstring ant = std::wstring(SettingsKey) + L"\\1 Properties";
+    const struct {
+        std::wstring key;
+        const wchar_t* name;
+        const wchar_t* value;
+    } kept[] = {{OptionsKey, L"Maximum Number Of Creatures", L"321"},
+                {OptionsKey, L"Horiz Scroll", L"0"},
+                {troll, L"Display Name", L"Troll"},
+                {troll, L"Food List", L"Ant,Tigger"},
+                {ant, L"Starting Count", L"17"}};
+    for (const auto& k : kept) WriteText(k.key, k.name, k.value);
+    const auto expectKept = [&] {
+        for (const auto& k : kept)
+            EXPECT_EQ(ReadText(k.key, k.name), k.value) << std::string(k.name, k.name + wcslen(k.name));
+        DWORD type = 0;
+        DWORD value = 0;
+        DWORD size = sizeof value;
+        EXPECT_EQ(::RegGetValueW(HKEY_CURRENT_USER, OptionsKey, L"Timer Tick", RRF_RT_ANY, &type, &value, &size),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+        EXPECT_EQ(value, tick);
+    };
+
+    {
+        Saver saver(L"/s");
+        ASSERT_TRUE(saver.Started());
+        ASSERT_TRUE(PumpUntil([] { return ShowsRun(GrabScreen()); }, 30s)) << "no scene with panel on the screen";
+        ::keybd_event(VK_SPACE, 0, 0, 0);
+        ::keybd_event(VK_SPACE, 0, KEYEVENTF_KEYUP, 0);
+        EXPECT_EQ(saver.WaitFor(15s), std::optional<DWORD>(0));
+        expectKept();
+    }
+
+    Saver dialog(L"/c");
+    ASSERT_TRUE(dialog.Started());
+    // The message comes before the dialog shows, over it.
+    HWND box = nullptr;
+    ASSERT_TRUE(
+        PumpUntil([&] { return (box = ShownWindowWithText(L"Invalid data type for 'Timer Tick'")) != nullptr; }, 30s))
+        << "no message naming Timer Tick";
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindow(box) == FALSE; }, 10s)) << "the message stays";
+    HWND settings = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            settings = ::FindWindowW(nullptr, L"Settings for Tavones Daro");
+            return settings != nullptr && ::IsWindowVisible(settings) && ::IsWindowEnabled(settings);
+        },
+        30s))
+        << "no settings dialog after the message";
+    ::PostMessageW(settings, WM_CLOSE, 0, 0);
+    EXPECT_EQ(dialog.WaitFor(15s), std::optional<DWORD>(0));
+    expectKept();
 }
 
 // Three mouse moves are tolerated, the fourth ends the saver.
