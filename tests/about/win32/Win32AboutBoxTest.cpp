@@ -72,12 +72,22 @@ void Fill(Win32AboutBox& box, const Bitmap& picture) {
     presenter.SetComment(AboutComment());
 }
 
+// Polls `condition` until it holds or `timeout` has passed.
+bool PollUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
 // Runs `act` on a second thread once the box shows, while this thread runs
 // the box's modal loop; `act` ends the box.
 AboutBoxView::ModalResult ShowWhile(Win32AboutBox& box, const std::function<void(HWND)>& act) {
     const HWND dialog = box.Handle();
     std::thread driver([dialog, &act] {
-        for (int i = 0; i < 200 && !::IsWindowVisible(dialog); ++i) std::this_thread::sleep_for(25ms);
+        PollUntil([dialog] { return ::IsWindowVisible(dialog) != FALSE; }, 20s);
         act(dialog);
     });
     const AboutBoxView::ModalResult result = box.ShowModal();
@@ -90,8 +100,16 @@ void Click(HWND control) {
     ::PostMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
 }
 
-// Handled messages before looking: posted input is taken in order.
-void Settle() { std::this_thread::sleep_for(300ms); }
+// Waits until the box's thread has handled what was posted to `control`
+// before: posted messages are taken in order, so once a pressed look posted
+// after them shows, they were handled (false when the box ended first).
+bool Handled(HWND control) {
+    ::PostMessageW(control, BM_SETSTATE, TRUE, 0);
+    const bool handled =
+        PollUntil([control] { return (::SendMessageW(control, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; }, 20s);
+    ::PostMessageW(control, BM_SETSTATE, FALSE, 0);
+    return handled;
+}
 
 class OwnerWindow {
 public:
@@ -177,8 +195,7 @@ TEST(Win32AboutBox, OkAndTheCloseBoxEndItEscDoesNotAndTheOwnerWaits) {
                             const HWND ok = ::GetDlgItem(dialog, IDOK);
                             ::PostMessageW(ok, WM_KEYDOWN, VK_ESCAPE, 0);
                             ::PostMessageW(ok, WM_KEYUP, VK_ESCAPE, 0);
-                            Settle();
-                            shownAfterEsc = ::IsWindowVisible(dialog) != 0;
+                            shownAfterEsc = Handled(ok) && ::IsWindowVisible(dialog) != 0;
                             ::PostMessageW(ok, BM_CLICK, 0, 0);
                         }),
               AboutBoxView::ModalResult::Ok);
@@ -208,7 +225,7 @@ TEST(Win32AboutBox, EachLinkActsOncePerClickEvenOnADoubleClick) {
         // The picture and the plain labels are no links.
         Click(::GetDlgItem(dialog, IDC_VOICE));
         Click(::GetDlgItem(dialog, IDC_PROGRAMICON));
-        Settle();
+        // Posted after the clicks, so taken after them.
         ::PostMessageW(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
     });
     ASSERT_EQ(services.composedMails.size(), 1u);
@@ -217,8 +234,71 @@ TEST(Win32AboutBox, EachLinkActsOncePerClickEvenOnADoubleClick) {
     EXPECT_EQ(services.beeps, 1);
 }
 
+// The box as the screen shows it, 0xRRGGBB, frame included; `origin` is
+// where its client area starts in it.
+Bitmap GrabBox(HWND dialog, POINT& origin) {
+    RECT frame{};
+    ::GetWindowRect(dialog, &frame);
+    origin = {};
+    ::ClientToScreen(dialog, &origin);
+    origin.x -= frame.left;
+    origin.y -= frame.top;
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const HDC screen = ::GetDC(nullptr);
+    const HDC memory = ::CreateCompatibleDC(screen);
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
+    Bitmap shot(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = ::GetPixel(memory, x, y);
+            shot.SetPixel(x, y, 0xFF000000u | GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c));
+        }
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return shot;
+}
+
+// What the screen test looks for in a grabbed box.
+struct BoxPixels {
+    int pictureDiffering = 0;  // pixels of the stretched picture not as drawn
+    int navyName = 0, greenAddress = 0, redCompany = 0;
+};
+
+BoxPixels Look(const Bitmap& shot, POINT origin, HWND dialog, const Bitmap& picture) {
+    const auto at = [&](int x, int y) {
+        const int sx = origin.x + x;
+        const int sy = origin.y + y;
+        return sx >= 0 && sy >= 0 && sx < shot.Width() && sy < shot.Height() ? shot.Pixel(sx, sy) & 0xFFFFFFu
+                                                                             : 0xFFFFFFFFu;
+    };
+    BoxPixels found;
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x)
+            found.pictureDiffering += at(17 + x, 12 + y) != (picture.Pixel(x * 64 / 96, y * 64 / 96) & 0xFFFFFFu);
+    const auto count = [&](RECT rect, std::uint32_t colour) {
+        int n = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x) n += at(x, y) == colour;
+        return n;
+    };
+    found.navyName = count(ControlRect(dialog, IDC_PRODUCTNAME), 0x000080);
+    found.greenAddress = count(ControlRect(dialog, IDC_LABEL4), 0x008000);
+    found.redCompany = count(ControlRect(dialog, IDC_COMPANY), 0xFF0000);
+    return found;
+}
+
+bool ShowsAll(const BoxPixels& p) {
+    return p.pictureDiffering == 0 && p.navyName > 100 && p.greenAddress > 50 && p.redCompany > 30;
+}
+
 // The box on the screen: the picture stretched to 96 x 96 by nearest pixel,
-// the navy product name and the green web address drawn where they belong.
+// the navy product name, the green web address and the red company drawn
+// where they belong, once the box has painted them.
 TEST(Win32AboutBox, ShowsThePictureAndTheColouredTexts) {
     FakeAboutServices services;
     Win32AboutBox box(nullptr, services);
@@ -226,30 +306,15 @@ TEST(Win32AboutBox, ShowsThePictureAndTheColouredTexts) {
     Fill(box, picture);
     Bitmap shot;
     POINT origin{};
+    BoxPixels found;
     ShowWhile(box, [&](HWND dialog) {
-        Settle();
-        RECT frame{};
-        ::GetWindowRect(dialog, &frame);
-        ::ClientToScreen(dialog, &origin);
-        origin.x -= frame.left;
-        origin.y -= frame.top;
-        const int width = frame.right - frame.left;
-        const int height = frame.bottom - frame.top;
-        const HDC screen = ::GetDC(nullptr);
-        const HDC memory = ::CreateCompatibleDC(screen);
-        const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
-        const HGDIOBJ old = ::SelectObject(memory, bitmap);
-        ::BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
-        shot = Bitmap(width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const COLORREF c = ::GetPixel(memory, x, y);
-                shot.SetPixel(x, y, 0xFF000000u | GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c));
-            }
-        ::SelectObject(memory, old);
-        ::DeleteObject(bitmap);
-        ::DeleteDC(memory);
-        ::ReleaseDC(nullptr, screen);
+        PollUntil(
+            [&] {
+                shot = GrabBox(dialog, origin);
+                found = Look(shot, origin, dialog, picture);
+                return ShowsAll(found);
+            },
+            20s);
         ::PostMessageW(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
     });
     ASSERT_FALSE(shot.Empty());
@@ -257,23 +322,10 @@ TEST(Win32AboutBox, ShowsThePictureAndTheColouredTexts) {
         std::string error;
         EXPECT_TRUE(MakeHostSystem()->Png().WritePng(shot, path, &error)) << error;
     }
-
-    const auto at = [&](int x, int y) { return shot.Pixel(origin.x + x, origin.y + y) & 0xFFFFFFu; };
-    int differing = 0;
-    for (int y = 0; y < 96; ++y)
-        for (int x = 0; x < 96; ++x)
-            differing += at(17 + x, 12 + y) != (picture.Pixel(x * 64 / 96, y * 64 / 96) & 0xFFFFFFu);
-    EXPECT_EQ(differing, 0) << "the picture is not shown as drawn";
-
-    const auto count = [&](RECT rect, std::uint32_t colour) {
-        int found = 0;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x) found += at(x, y) == colour;
-        return found;
-    };
-    EXPECT_GT(count(ControlRect(box.Handle(), IDC_PRODUCTNAME), 0x000080), 100);
-    EXPECT_GT(count(ControlRect(box.Handle(), IDC_LABEL4), 0x008000), 50);
-    EXPECT_GT(count(ControlRect(box.Handle(), IDC_COMPANY), 0xFF0000), 30);
+    EXPECT_EQ(found.pictureDiffering, 0) << "the picture is not shown as drawn";
+    EXPECT_GT(found.navyName, 100);
+    EXPECT_GT(found.greenAddress, 50);
+    EXPECT_GT(found.redCompany, 30);
 }
 
 }  // namespace
