@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "gfx/FontError.h"
 #include "gfx/FontPixels.h"
 #include "gfx/win32/DibSection.h"
+#include "gfx/win32/FallbackFaces.h"
+#include "gfx/win32/ShapedLine.h"
 #include "gfx/win32/WideText.h"
 
 namespace tavones {
@@ -20,6 +23,11 @@ namespace {
 // Drawn texts kept before the cache starts afresh: the panel's changing
 // numbers would otherwise grow it for ever.
 constexpr std::size_t MaxCachedTexts = 2048;
+
+// Windows' sans face: digits about 6 pixels wide at 8 points, as the
+// panel's columns are laid out for (Wine gives the system's Liberation Sans
+// for it).
+const wchar_t* const PanelFace = L"Arial";
 
 struct Metrics {
     int Height = 0;
@@ -50,10 +58,59 @@ struct GdiFontSet::Impl {
     std::map<std::pair<FontStyle, int>, HFONT> Fonts;
     std::map<std::pair<FontStyle, int>, Metrics> FontMetrics;
     std::map<std::tuple<FontStyle, int, std::wstring>, Coverage> Drawn;
+    // Texts in other scripts or faces: the fonts of their lines and their
+    // widths.
+    FallbackFaces Fallback;
+    std::map<std::tuple<std::wstring, FontStyle, int>, ShapingFont> ShapingFonts;
+    std::map<std::tuple<FontStyle, int, std::wstring>, int> ShapedWidths;
 
     ~Impl() {
+        if (Dc != nullptr) ::SelectObject(Dc, ::GetStockObject(SYSTEM_FONT));
         for (auto& entry : Fonts) ::DeleteObject(entry.second);
+        for (auto& entry : ShapingFonts) {
+            ::ScriptFreeCache(&entry.second.Cache);
+            ::DeleteObject(entry.second.Font);
+        }
         if (Dc != nullptr) ::DeleteDC(Dc);
+    }
+
+    HFONT MakeFont(const std::wstring& face, FontStyle style, int pixels) const {
+        return ::CreateFontW(-pixels, 0, 0, 0, style == FontStyle::Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                             DEFAULT_PITCH | FF_SWISS, face.c_str());
+    }
+
+    // Whether GDI's glyph-by-glyph drawing would show `text` wrongly: a
+    // script that needs shaping or ordering, or characters the face lacks.
+    // The selected font is the text's.
+    bool NeedsShaping(const std::wstring& text) const {
+        if (std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x80; })) return false;
+        const int length = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
+        if (::ScriptIsComplex(text.c_str(), length, SIC_COMPLEX) == S_OK) return true;
+        std::vector<WORD> glyphs(text.size());
+        if (::GetGlyphIndicesW(Dc, text.c_str(), length, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+            return false;
+        return std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) != glyphs.end();
+    }
+
+    // The line of `text` through Uniscribe, in this style and size.
+    ShapedLine Shape(FontStyle style, int pixels, const std::wstring& text) {
+        const FontOfFace fontOf = [&](const std::wstring* face) -> ShapingFont& {
+            const std::wstring& name = face != nullptr ? *face : Face;
+            auto found = ShapingFonts.find({name, style, pixels});
+            if (found == ShapingFonts.end()) {
+                ShapingFont font;
+                font.Font = MakeFont(name, style, pixels);
+                const HGDIOBJ old = ::SelectObject(Dc, font.Font);
+                TEXTMETRICW metrics{};
+                ::GetTextMetricsW(Dc, &metrics);
+                font.Ascent = metrics.tmAscent;
+                ::SelectObject(Dc, old);
+                found = ShapingFonts.emplace(std::make_tuple(name, style, pixels), font).first;
+            }
+            return found->second;
+        };
+        return ShapedLine(Dc, text, fontOf, Fallback);
     }
 
     // Selects the font of this style and pixel size into the DC.
@@ -61,9 +118,7 @@ struct GdiFontSet::Impl {
         const auto key = std::make_pair(style, pixels);
         auto found = Fonts.find(key);
         if (found == Fonts.end()) {
-            HFONT font = ::CreateFontW(-pixels, 0, 0, 0, style == FontStyle::Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                       ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, Face.c_str());
+            HFONT font = MakeFont(Face, style, pixels);
             if (font == nullptr) throw FontError("GDI cannot make the font " + FaceUtf8);
             found = Fonts.emplace(key, font).first;
         }
@@ -77,11 +132,22 @@ struct GdiFontSet::Impl {
         return metrics->second;
     }
 
-    int Width(const std::wstring& text) {
+    // The advance width of `text` in the selected font of this style and size.
+    int Width(FontStyle style, int pixels, const std::wstring& text) {
+        if (text.empty() || text.size() > INT_MAX) return 0;
+        if (NeedsShaping(text)) {
+            auto key = std::make_tuple(style, pixels, text);
+            auto found = ShapedWidths.find(key);
+            if (found == ShapedWidths.end()) {
+                if (ShapedWidths.size() >= MaxCachedTexts) ShapedWidths.clear();
+                const ShapedLine line = Shape(style, pixels, text);
+                Select(style, pixels);
+                if (line.Ok()) found = ShapedWidths.emplace(std::move(key), line.Width()).first;
+            }
+            if (found != ShapedWidths.end()) return found->second;
+        }
         SIZE size{};
-        if (text.empty() || text.size() > INT_MAX ||
-            !::GetTextExtentPoint32W(Dc, text.c_str(), static_cast<int>(text.size()), &size))
-            return 0;
+        if (!::GetTextExtentPoint32W(Dc, text.c_str(), static_cast<int>(text.size()), &size)) return 0;
         return size.cx;
     }
 
@@ -91,9 +157,10 @@ struct GdiFontSet::Impl {
         if (Drawn.size() >= MaxCachedTexts) Drawn.clear();
 
         const Metrics& metrics = Select(style, pixels);
+        const bool shaped = NeedsShaping(text);
         Coverage coverage;
         coverage.Left = -metrics.Overhang;
-        coverage.Width = Width(text) + 2 * metrics.Overhang;
+        coverage.Width = Width(style, pixels, text) + 2 * metrics.Overhang;
         coverage.Height = metrics.Height;
         if (coverage.Width > 0 && coverage.Height > 0) {
             const BITMAPINFO info = TopDown32(coverage.Width, coverage.Height);
@@ -103,7 +170,14 @@ struct GdiFontSet::Impl {
                 HGDIOBJ old = ::SelectObject(Dc, dib);
                 ::SetBkMode(Dc, TRANSPARENT);
                 ::SetTextColor(Dc, RGB(255, 255, 255));
-                ::TextOutW(Dc, metrics.Overhang, 0, text.c_str(), static_cast<int>(text.size()));
+                std::optional<ShapedLine> line;
+                if (shaped) line.emplace(Shape(style, pixels, text));
+                Select(style, pixels);
+                if (line && line->Ok()) {
+                    line->Draw(Dc, metrics.Overhang, 0);
+                } else {
+                    ::TextOutW(Dc, metrics.Overhang, 0, text.c_str(), static_cast<int>(text.size()));
+                }
                 ::GdiFlush();
                 const auto* pixels32 = static_cast<const std::uint32_t*>(bits);
                 coverage.Alpha.resize(static_cast<std::size_t>(coverage.Width) * coverage.Height);
@@ -122,9 +196,11 @@ struct GdiFontSet::Impl {
 GdiFontSet::GdiFontSet() : impl_(std::make_unique<Impl>()) {
     impl_->Dc = ::CreateCompatibleDC(nullptr);
     if (impl_->Dc == nullptr) throw FontError("GDI cannot make a drawing context");
-    impl_->Face = DialogFaceName();
-    impl_->FaceUtf8 = Utf8FromWide(impl_->Face);
+    impl_->Face = PanelFace;
     impl_->Select(FontStyle::Regular, FontPixels(8));
+    wchar_t given[LF_FACESIZE] = {};
+    ::GetTextFaceW(impl_->Dc, LF_FACESIZE, given);
+    impl_->FaceUtf8 = Utf8FromWide(given);
 }
 
 GdiFontSet::~GdiFontSet() = default;
@@ -133,7 +209,7 @@ const std::string& GdiFontSet::FaceName() const { return impl_->FaceUtf8; }
 
 int GdiFontSet::TextWidth(FontStyle style, int size, std::string_view utf8) {
     impl_->Select(style, FontPixels(size));
-    return impl_->Width(Printable(utf8));
+    return impl_->Width(style, FontPixels(size), Printable(utf8));
 }
 
 int GdiFontSet::TextHeight(FontStyle style, int size) { return impl_->Select(style, FontPixels(size)).Height; }

@@ -10,14 +10,16 @@
 
 namespace tavones {
 
-// Text through GDI with the system's dialog font (the face of the message
-// font in the non-client metrics) and its bold weight, at the pixel sizes
-// the Linux build uses: points at 96 dots per inch (8 points: 11 pixels, 14
-// points: 19 pixels) as the em height. Glyphs are drawn with grey
-// anti-aliasing into an off-screen DIB and blended over the target; each
-// drawn text is kept (up to a bound), so a steady frame rasterises nothing
-// new. Construction throws FontError when GDI cannot make a font. Not
-// thread-safe: one set per thread that draws.
+// Text through GDI in the system's sans face (Arial) and its bold weight,
+// at the pixel sizes the Linux build uses: points at 96 dots per inch (8
+// points: 11 pixels, 14 points: 19 pixels) as the em height. Text in
+// another script, or with characters the face lacks, goes through
+// Uniscribe (shaped, in its direction, the missing characters in an
+// installed face that has them); the rest GDI draws glyph by glyph. Glyphs
+// are drawn with grey anti-aliasing into an off-screen DIB and blended over
+// the target; each drawn text is kept (up to a bound), so a steady frame
+// rasterises nothing new. Construction throws FontError when GDI cannot
+// make a font. Not thread-safe: one set per thread that draws.
 class GdiFontSet final : public TextRenderer {
 public:
     GdiFontSet();
@@ -30,7 +32,7 @@ public:
     void DrawText(Bitmap& target, int x, int y, FontStyle style, int size, std::uint32_t pixel,
                   std::string_view utf8) override;
 
-    // The face in use, for messages and tests.
+    // The face GDI gives for it, for messages and tests.
     const std::string& FaceName() const;
 
 private:

@@ -5,7 +5,7 @@
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
 set(system_dlls
-  kernel32 user32 gdi32 advapi32 shell32 comctl32 comdlg32 uxtheme msvcrt
+  kernel32 user32 gdi32 usp10 advapi32 shell32 comctl32 comdlg32 uxtheme msvcrt
   ole32 oleaut32 shlwapi version winmm ws2_32 imm32 mpr rpcrt4 crypt32 bcrypt)
 
 foreach(program IN LISTS PROGRAMS)
