@@ -117,6 +117,11 @@ QtOptionsDialog::QtOptionsDialog(Settings& settings, OptionsDialogServices servi
 
 QtOptionsDialog::~QtOptionsDialog() {
     QApplication::instance()->removeEventFilter(this);
+    // The controls outlive this part of the dialog: a spin box that loses
+    // the focus as they go reports editingFinished, which must not reach a
+    // presenter whose view is half gone.
+    for (QWidget* widget : widgets_)
+        if (widget != nullptr) QObject::disconnect(widget, nullptr, this, nullptr);
     presenter_->FormDestroy();
     delete ownerWindow_;
 }
