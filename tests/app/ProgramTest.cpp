@@ -67,6 +67,10 @@ int RunWith(std::vector<std::string> args, FrontEnd* frontEnd) {
     return RunProgram(static_cast<int>(args.size()), argv.data(), *host, frontEnd);
 }
 
+// Whether this system's program takes --window, --window-id and --root
+// (Windows refuses them as a command-line error).
+bool HasDisplayOptions() { return MakeHostSystem()->HasDisplayOptions(); }
+
 TEST(RunProgram, DispatchesByModeAndSavesAtTheEnd) {
     struct Case {
         std::vector<std::string> args;
@@ -78,6 +82,7 @@ TEST(RunProgram, DispatchesByModeAndSavesAtTheEnd) {
         {{"--window"}, "saver", true}, {{"/p", "77"}, "saver", false}, {{"/a", "77"}, "", true},
     };
     for (const auto& c : cases) {
+        if (c.args == std::vector<std::string>{"--window"} && !HasDisplayOptions()) continue;
         TempFolder temp;
         const std::string path = temp / "sub/s.ini";
         FakeFrontEnd frontEnd;
@@ -107,6 +112,7 @@ TEST(RunProgram, TheSaverGetsTheWholeCommandLine) {
 // A toolkit picks its window system when first asked; it must know the run
 // by then.
 TEST(RunProgram, TheFrontEndIsPreparedBeforeTheWindowSystemIsAsked) {
+    if (!HasDisplayOptions()) GTEST_SKIP() << "this system draws into no host's window";
     TempFolder temp;
     FakeFrontEnd frontEnd;
     EXPECT_EQ(RunWith({"--window-id", "99", "--settings", temp / "s.ini"}, &frontEnd), 0);
@@ -132,6 +138,7 @@ TEST(RunProgram, ASaveErrorIsShownWithAFullStop) {
 // A screen-saver host owns the screen and the input: an error box there
 // could wait for ever in front of nobody.
 TEST(RunProgram, ASaveErrorUnderAHostThatOwnsInputGoesToStderrOnly) {
+    if (!HasDisplayOptions()) GTEST_SKIP() << "this system draws into no host's window";
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--root"}, {"--window-id", "99"}}) {
         TempFolder temp;
         TempFolder::Write(temp / "file", "x");
@@ -170,6 +177,7 @@ TEST(RunProgram, WithoutWindowsOnlyHeadlessAndContactSheetRun) {
     for (FrontEnd* frontEnd : {static_cast<FrontEnd*>(nullptr), static_cast<FrontEnd*>(&noDisplay)}) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{}, {"/s"}, {"/p", "5"}, {"/c"}, {"--root"}}) {
+            if (args == std::vector<std::string>{"--root"} && !HasDisplayOptions()) continue;
             std::vector<std::string> withSettings = args;
             withSettings.insert(withSettings.end(), {"--settings", temp / "s.ini"});
             testing::internal::CaptureStderr();

@@ -167,7 +167,7 @@ TEST(RunOverrides, TheEndOfRunSaveKeepsTheFileValuesAndTheRunsChanges) {
     const std::string path = temp / "s.ini";
     TempFolder::Write(path, "[Saver Options]\nTimer Tick=7\nEvolution=0\n");
     EvolvingFrontEnd frontEnd;
-    ASSERT_EQ(RunWith({"--root", "--timer-tick", "19", "--evolution", "--settings", path}, &frontEnd), 0);
+    ASSERT_EQ(RunWith({"/s", "--timer-tick", "19", "--evolution", "--settings", path}, &frontEnd), 0);
     EXPECT_EQ(frontEnd.SeenTimerTick, 19);
     EXPECT_TRUE(frontEnd.SeenEvolution);
     const std::string saved = TempFolder::Read(path);
