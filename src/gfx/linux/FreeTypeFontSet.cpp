@@ -167,46 +167,18 @@ struct FreeTypeFontSet::Impl {
         return true;
     }
 
-    // BlitGlyph's loops written out, in a function of their own: this is the
-    // loop every frame's numbers take, and with the shaped path's code
-    // around it the compiler kept less of it in registers.
+    // In a function of its own: this is the loop every frame's numbers take,
+    // and with the shaped path's code around it the compiler kept less of it
+    // in registers.
     [[gnu::noinline]] void DrawGlyphs(Bitmap& target, int x, int y, FontStyle style, int pixels, std::uint32_t pixel,
                                       std::string_view utf8) {
         const long long baseline = static_cast<long long>(y) + GetMetrics(style, pixels).Ascent;
         long long pen = x;
         const long long width = target.Width();
-        const long long height = target.Height();
         for (std::size_t pos = 0; pos < utf8.size() && pen < width + pixels;) {
             const Glyph& g = GetGlyph(style, pixels, DecodeUtf8(utf8, pos));
-            const long long left = pen + g.Left;
-            const long long top = baseline - g.Top;
+            BlitGlyph(target, g, pen + g.Left, baseline - g.Top, pixel, Blends);
             pen += g.Advance;
-            if (g.Coverage.empty() || left >= width || top >= height || left + g.Width <= 0 || top + g.Rows <= 0)
-                continue;
-            if (!g.Ink.empty() && left >= 0 && top >= 0 && left + g.Width <= width && top + g.Rows <= height) {
-                BlendMemo& blends = Blends;
-                std::uint32_t* const origin = target.Row(static_cast<int>(top)) + left;
-                const std::ptrdiff_t stride = target.Stride();
-                for (const Glyph::InkPixel& ink : g.Ink) {
-                    std::uint32_t& p = origin[ink.Y * stride + ink.X];
-                    p = blends(p, pixel, ink.Coverage);
-                }
-                continue;
-            }
-            const int x0 = static_cast<int>(std::max(0LL, -left));
-            const int x1 = static_cast<int>(std::min<long long>(g.Width, width - left));
-            const int y0 = static_cast<int>(std::max(0LL, -top));
-            const int y1 = static_cast<int>(std::min<long long>(g.Rows, height - top));
-            for (int gy = y0; gy < y1; ++gy) {
-                std::uint32_t* out = target.Row(static_cast<int>(top + gy));
-                const std::uint8_t* in =
-                    g.Coverage.data() + static_cast<std::size_t>(gy) * static_cast<std::size_t>(g.Width);
-                for (int gx = x0; gx < x1; ++gx) {
-                    if (in[gx] == 0) continue;
-                    std::uint32_t& p = out[left + gx];
-                    p = Blends(p, pixel, in[gx]);
-                }
-            }
         }
     }
 
